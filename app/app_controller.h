@@ -1,0 +1,95 @@
+#pragma once
+
+#include "data/app_database.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rolvane {
+
+// Removes its listener when destroyed.
+class ListenerHandle {
+public:
+    ListenerHandle() = default;
+    explicit ListenerHandle(std::function<void()> remove) : m_remove(std::move(remove)) {}
+    ListenerHandle(ListenerHandle&& other) noexcept : m_remove(std::exchange(other.m_remove, {})) {}
+    ListenerHandle& operator=(ListenerHandle&& other) noexcept;
+    ListenerHandle(const ListenerHandle&) = delete;
+    ListenerHandle& operator=(const ListenerHandle&) = delete;
+    ~ListenerHandle() { reset(); }
+    void reset();
+
+private:
+    std::function<void()> m_remove;
+};
+
+// Holds everything the screens show. Each operation is one store call and then a full reload; a
+// refused call neither reloads nor notifies.
+class AppController {
+public:
+    explicit AppController(AppDatabase& database);
+    ~AppController();
+
+    AppDatabase& database() const { return m_database; }
+
+    const std::vector<Vehicle>& vehicles() const { return m_vehicles; }
+    const std::vector<Tire>& tires() const { return m_tires; }
+    const std::vector<std::string>& brandOptions() const { return m_brandOptions; }
+    const std::vector<MeterRow>& meterRows() const { return m_meterRows; }
+    const std::vector<InstallationRow>& activeInstallations() const { return m_activeInstallations; }
+    const std::vector<InstallationRow>& installationRows() const { return m_installationRows; }
+    const std::vector<InspectionRow>& treadInspections() const { return m_treadInspections; }
+    const std::vector<ReplacementRow>& replacementRecords() const { return m_replacementRecords; }
+    int averageMonths() const { return m_averageMonths; }
+    int fiscalStartMonth() const { return m_fiscalStartMonth; }
+
+    // Reads every list and both settings in order; notifies once when all are in. A failing read
+    // keeps the fields read before it, notifies nobody and throws.
+    void load();
+
+    [[nodiscard]] ListenerHandle addListener(std::function<void()> listener);
+
+    std::int64_t saveVehicle(const Vehicle& vehicle);
+    void deleteVehicle(std::int64_t id);
+    void saveMeter(const MeterRecord& record);
+    void deleteMeter(std::int64_t id);
+    void saveTireBrandOption(const std::string& name);
+    void deleteTireBrandOption(const std::string& name);
+    void setAverageMonths(int months);
+    void setFiscalStartMonth(int month);
+    std::int64_t saveTire(const Tire& tire);
+    void deleteTire(std::int64_t id);
+    void saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
+                               std::optional<std::int64_t> actualDistance, std::int64_t plannedDistance,
+                               const std::string& notes);
+    void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth, const std::string& notes);
+    void deleteInstallationHistory(std::int64_t installationId);
+
+private:
+    void notifyListeners();
+
+    AppDatabase& m_database;
+    std::vector<Vehicle> m_vehicles;
+    std::vector<Tire> m_tires;
+    std::vector<std::string> m_brandOptions;
+    std::vector<MeterRow> m_meterRows;
+    std::vector<InstallationRow> m_activeInstallations;
+    std::vector<InstallationRow> m_installationRows;
+    std::vector<InspectionRow> m_treadInspections;
+    std::vector<ReplacementRow> m_replacementRecords;
+    int m_averageMonths = 3;
+    int m_fiscalStartMonth = 4;
+
+    std::map<int, std::function<void()>> m_listeners;
+    int m_nextListenerId = 0;
+    // Shared with handles so that a handle outliving the controller does nothing.
+    std::shared_ptr<AppController*> m_self;
+};
+
+} // namespace rolvane

@@ -1,0 +1,219 @@
+#include "data/app_database.h"
+
+#include "data/schema.h"
+#include "data/statement_row.h"
+#include "domain/errors.h"
+
+#include <SQLiteCpp/Transaction.h>
+
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+
+namespace rolvane {
+
+namespace {
+
+std::function<std::string()>& supportFolderProvider() {
+    static std::function<std::string()> provider;
+    return provider;
+}
+
+int userVersion(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
+
+// Brings the file to the current version inside one exclusive transaction; a file already at the
+// current version is not touched.
+void prepareSchema(SQLite::Database& db) {
+    const int version = userVersion(db);
+    if (version == AppDatabase::kSchemaVersion) {
+        return;
+    }
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::EXCLUSIVE);
+    if (version == 0) {
+        schema::create(db);
+    } else if (version < AppDatabase::kSchemaVersion) {
+        schema::upgrade(db, version);
+    }
+    db.exec("PRAGMA user_version = " + std::to_string(AppDatabase::kSchemaVersion));
+    transaction.commit();
+}
+
+template <typename Row>
+std::vector<Row> readRows(SQLite::Database& db, const char* sql) {
+    SQLite::Statement query(db, sql);
+    return collectRows<Row>(query, [](const RowMap& row) { return Row::fromMap(row); });
+}
+
+const char* const kMeterRowsSql =
+    "    SELECT m.*, v.unit_name,\n"
+    "      (SELECT COUNT(*) FROM installations i\n"
+    "       WHERE i.vehicle_id=m.vehicle_id AND\n"
+    "       ((i.start_date=m.record_date AND i.start_odometer=m.odometer) OR\n"
+    "        (i.end_date=m.record_date AND i.end_odometer=m.odometer))) usage_count,\n"
+    "      (SELECT GROUP_CONCAT(DISTINCT t.number) FROM installations i\n"
+    "       JOIN tires t ON t.id=i.tire_id\n"
+    "       WHERE i.vehicle_id=m.vehicle_id AND\n"
+    "       ((i.start_date=m.record_date AND i.start_odometer=m.odometer) OR\n"
+    "        (i.end_date=m.record_date AND i.end_odometer=m.odometer))) usage_tires\n"
+    "    FROM meter_records m JOIN vehicles v ON v.id=m.vehicle_id\n"
+    "    ORDER BY m.record_date DESC, v.unit_name";
+
+const char* const kActiveInstallationsSql =
+    "    SELECT i.*, t.number tire_number, v.unit_name FROM installations i\n"
+    "    JOIN tires t ON t.id=i.tire_id JOIN vehicles v ON v.id=i.vehicle_id\n"
+    "    WHERE i.end_date IS NULL ORDER BY v.unit_name, i.position";
+
+const char* const kInstallationRowsSql =
+    "    SELECT i.*, t.number tire_number, v.unit_name FROM installations i\n"
+    "    JOIN tires t ON t.id=i.tire_id JOIN vehicles v ON v.id=i.vehicle_id\n"
+    "    ORDER BY i.start_date DESC";
+
+const char* const kTreadInspectionsSql = "    SELECT x.*, t.number tire_number FROM tread_inspections x\n"
+                                         "    JOIN tires t ON t.id=x.tire_id\n"
+                                         "    ORDER BY x.inspection_date DESC, t.number";
+
+const char* const kReplacementRecordsSql = "    SELECT r.*, t.number tire_number FROM replacement_records r\n"
+                                           "    JOIN tires t ON t.id=r.tire_id\n"
+                                           "    ORDER BY r.replacement_date DESC, t.number";
+
+const char* const kDashboardSql =
+    "SELECT t.*, i.vehicle_id, i.position, i.start_date, i.start_odometer,\n"
+    "      v.unit_name,\n"
+    "      (SELECT MAX(record_date) FROM meter_records WHERE vehicle_id=i.vehicle_id) latest_date,\n"
+    "      (SELECT MAX(odometer) FROM meter_records WHERE vehicle_id=i.vehicle_id) latest_odometer\n"
+    "      FROM tires t LEFT JOIN installations i ON i.tire_id=t.id AND i.end_date IS NULL\n"
+    "      LEFT JOIN vehicles v ON v.id=i.vehicle_id ORDER BY t.number";
+
+// A dashboard row carries the averaging period next to its columns.
+class WithAverageMonths : public RowMap {
+public:
+    WithAverageMonths(const RowMap& row, std::int64_t averageMonths) : m_row(row), m_averageMonths(averageMonths) {}
+    Value get(std::string_view column) const override {
+        return column == "average_months" ? Value{m_averageMonths} : m_row.get(column);
+    }
+
+private:
+    const RowMap& m_row;
+    std::int64_t m_averageMonths;
+};
+
+} // namespace
+
+AppDatabase::AppDatabase() = default;
+AppDatabase::~AppDatabase() = default;
+
+AppDatabase& AppDatabase::instance() {
+    static AppDatabase shared;
+    return shared;
+}
+
+void AppDatabase::setSupportFolderProvider(std::function<std::string()> provider) {
+    supportFolderProvider() = std::move(provider);
+}
+
+std::string AppDatabase::defaultPath() {
+    const auto& provider = supportFolderProvider();
+    const std::filesystem::path folder = provider ? provider() : std::filesystem::current_path().string();
+    return (folder / "Rolvane" / "rolvane.db").string();
+}
+
+void AppDatabase::open(const std::optional<std::string>& overridePath) {
+    // Relative names and names starting with "file:" would be taken differently by SQLite.
+    const std::filesystem::path path = std::filesystem::absolute(overridePath.value_or(defaultPath()));
+    try {
+        std::filesystem::create_directories(path.parent_path());
+    } catch (const std::exception& error) {
+        std::cerr << "rolvane: cannot create the database folder: " << error.what() << '\n';
+        throw;
+    }
+    close();
+    m_path = path.string();
+    try {
+        auto db = std::make_unique<SQLite::Database>(*m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db->exec("PRAGMA foreign_keys = ON");
+        db->setBusyTimeout(5000);
+        prepareSchema(*db);
+        m_db = std::move(db);
+    } catch (const std::exception& error) {
+        std::cerr << "rolvane: cannot open the database " << *m_path << ": " << error.what() << '\n';
+        throw;
+    }
+}
+
+void AppDatabase::close() { m_db.reset(); }
+
+SQLite::Database& AppDatabase::db() {
+    if (!m_db) {
+        throw StateError(kDatabaseClosedMessage);
+    }
+    return *m_db;
+}
+
+std::optional<std::int64_t> AppDatabase::firstIntValue(SQLite::Statement& query) {
+    if (!query.executeStep() || query.getColumnCount() == 0) {
+        return std::nullopt;
+    }
+    const SQLite::Column value = query.getColumn(0);
+    if (!value.isInteger()) {
+        return std::nullopt;
+    }
+    return value.getInt64();
+}
+
+std::int64_t AppDatabase::settingInt(const std::string& key, std::int64_t fallback) {
+    SQLite::Statement query(db(), "SELECT * FROM settings WHERE key=?");
+    query.bind(1, key);
+    if (!query.executeStep()) {
+        return fallback;
+    }
+    const std::string text = query.getColumn("value").getString();
+    std::int64_t value = 0;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    if (begin != end && *begin == '+') {
+        ++begin;
+    }
+    const auto [rest, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || rest != end || begin == end) {
+        return fallback;
+    }
+    return value;
+}
+
+std::vector<Vehicle> AppDatabase::vehicles() {
+    return readRows<Vehicle>(db(), "SELECT * FROM vehicles ORDER BY active DESC, unit_name");
+}
+
+std::vector<Tire> AppDatabase::tires() { return readRows<Tire>(db(), "SELECT * FROM tires ORDER BY number"); }
+
+std::vector<std::string> AppDatabase::tireBrandOptions() {
+    SQLite::Statement query(db(), "SELECT name FROM tire_brand_options ORDER BY name COLLATE NOCASE");
+    return collectRows<std::string>(query, [](const RowMap& row) { return column::requireText(row, "name"); });
+}
+
+std::vector<MeterRow> AppDatabase::meterRows() { return readRows<MeterRow>(db(), kMeterRowsSql); }
+
+std::vector<InstallationRow> AppDatabase::activeInstallations() {
+    return readRows<InstallationRow>(db(), kActiveInstallationsSql);
+}
+
+std::vector<InstallationRow> AppDatabase::installationRows() {
+    return readRows<InstallationRow>(db(), kInstallationRowsSql);
+}
+
+std::vector<InspectionRow> AppDatabase::treadInspections() {
+    return readRows<InspectionRow>(db(), kTreadInspectionsSql);
+}
+
+std::vector<ReplacementRow> AppDatabase::replacementRecords() {
+    return readRows<ReplacementRow>(db(), kReplacementRecordsSql);
+}
+
+std::vector<DashboardRow> AppDatabase::dashboardRows() {
+    const std::int64_t averageMonths = settingInt("average_months", 3);
+    SQLite::Statement query(db(), kDashboardSql);
+    return collectRows<DashboardRow>(
+        query, [&](const RowMap& row) { return DashboardRow::fromMap(WithAverageMonths(row, averageMonths)); });
+}
+
+} // namespace rolvane

@@ -1,0 +1,90 @@
+#include "domain/rows.h"
+
+namespace rolvane {
+
+using namespace column;
+
+MeterRow MeterRow::fromMap(const RowMap& row) {
+    MeterRow r;
+    r.id = requireInt(row, "id");
+    r.vehicleId = requireInt(row, "vehicle_id");
+    r.recordDate = requireText(row, "record_date");
+    r.odometer = requireInt(row, "odometer");
+    r.confirmedZero = requireInt(row, "confirmed_zero") == 1;
+    r.unitName = requireText(row, "unit_name");
+    r.usageCount = requireInt(row, "usage_count");
+    r.usageTires = optionalText(row, "usage_tires");
+    return r;
+}
+
+InstallationRow InstallationRow::fromMap(const RowMap& row) {
+    InstallationRow r;
+    r.id = requireInt(row, "id");
+    r.tireId = requireInt(row, "tire_id");
+    r.vehicleId = requireInt(row, "vehicle_id");
+    r.position = requireText(row, "position");
+    r.startDate = requireText(row, "start_date");
+    r.startOdometer = requireInt(row, "start_odometer");
+    r.endDate = optionalText(row, "end_date");
+    r.endOdometer = optionalInt(row, "end_odometer");
+    r.removalReason = optionalText(row, "removal_reason");
+    r.tireNumber = requireText(row, "tire_number");
+    r.unitName = requireText(row, "unit_name");
+    return r;
+}
+
+InspectionRow InspectionRow::fromMap(const RowMap& row) {
+    InspectionRow r;
+    r.id = requireInt(row, "id");
+    r.tireId = requireInt(row, "tire_id");
+    r.inspectionDate = requireText(row, "inspection_date");
+    r.treadDepth = requireNumber(row, "tread_depth");
+    r.tireDistance = optionalInt(row, "tire_distance");
+    r.notes = textOrEmpty(row, "notes");
+    r.tireNumber = requireText(row, "tire_number");
+    return r;
+}
+
+ReplacementRow ReplacementRow::fromMap(const RowMap& row) {
+    ReplacementRow r;
+    r.id = requireInt(row, "id");
+    r.tireId = requireInt(row, "tire_id");
+    r.replacementDate = requireText(row, "replacement_date");
+    r.reason = requireText(row, "reason");
+    r.actualDistance = optionalInt(row, "actual_distance");
+    r.plannedDistance = optionalInt(row, "planned_distance");
+    r.notes = textOrEmpty(row, "notes");
+    r.tireNumber = requireText(row, "tire_number");
+    return r;
+}
+
+DashboardRow DashboardRow::fromMap(const RowMap& row) {
+    DashboardRow r;
+    r.id = requireInt(row, "id");
+    r.number = requireText(row, "number");
+    r.brand = textOrEmpty(row, "brand");
+    r.size = textOrEmpty(row, "size");
+    r.kind = requireText(row, "kind");
+    r.purchaseDate = optionalText(row, "purchase_date");
+    r.purchaseAmount = optionalInt(row, "purchase_amount");
+    r.nextUnitPrice = optionalInt(row, "next_unit_price");
+    r.replacementDistance = requireInt(row, "replacement_distance");
+    r.initialDistance = optionalInt(row, "initial_distance");
+    r.managementStartDate = requireText(row, "management_start_date");
+    r.initialTreadDepth = optionalNumber(row, "initial_tread_depth");
+    r.replacementTreadDepth = optionalNumber(row, "replacement_tread_depth");
+    r.notes = textOrEmpty(row, "notes");
+    r.status = requireText(row, "status");
+    r.createdAt = textOrEmpty(row, "created_at");
+    r.vehicleId = optionalInt(row, "vehicle_id");
+    r.position = optionalText(row, "position");
+    r.startDate = optionalText(row, "start_date");
+    r.startOdometer = optionalInt(row, "start_odometer");
+    r.unitName = optionalText(row, "unit_name");
+    r.latestDate = optionalText(row, "latest_date");
+    r.latestOdometer = optionalInt(row, "latest_odometer");
+    r.averageMonths = requireInt(row, "average_months");
+    return r;
+}
+
+} // namespace rolvane
