@@ -52,7 +52,9 @@ void randomWrite(AppDatabase& db, std::mt19937& random) {
     const auto tires = db.tires();
     const auto open = db.activeInstallations();
     const Date day = nextDay(db);
-    const auto pick = [&](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
+    const auto pick = [&](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
     const auto vehicleId = std::int64_t(pick(kVehicles) + 1);
     const auto position = kAllTirePositions[pick(kAllTirePositions.size())];
     switch (pick(4)) {

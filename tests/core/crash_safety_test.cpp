@@ -32,7 +32,8 @@ const Violation kRules[] = {
      "WHERE m.vehicle_id=i.vehicle_id AND m.record_date=i.start_date AND m.odometer=i.start_odometer)"},
     {"installation end without its reading",
      "SELECT COUNT(*) FROM installations i WHERE i.end_date IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
-     "meter_records m WHERE m.vehicle_id=i.vehicle_id AND m.record_date=i.end_date AND m.odometer=i.end_odometer)"},
+     "meter_records m WHERE m.vehicle_id=i.vehicle_id AND m.record_date=i.end_date AND "
+     "m.odometer=i.end_odometer)"},
     {"tire status disagreeing with its open installation",
      "SELECT COUNT(*) FROM tires t WHERE (t.status='inUse') <> "
      "EXISTS (SELECT 1 FROM installations i WHERE i.tire_id=t.id AND i.end_date IS NULL)"},
