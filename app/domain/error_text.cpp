@@ -1,0 +1,50 @@
+#include "domain/error_text.h"
+
+#include "domain/errors.h"
+
+namespace rolvane {
+
+namespace {
+
+void eraseFirst(std::string& text, std::string_view part) {
+    const auto at = text.find(part);
+    if (at != std::string::npos) {
+        text.erase(at, part.size());
+    }
+}
+
+// The failure's own full text, in the form the user has always been shown.
+std::string fullText(const std::exception& failure) {
+    if (dynamic_cast<const StateError*>(&failure)) {
+        return std::string("Bad state: ") + failure.what();
+    }
+    if (dynamic_cast<const FormatError*>(&failure)) {
+        return std::string("FormatException: ") + failure.what();
+    }
+    return failure.what();
+}
+
+} // namespace
+
+std::string errorText(std::string_view plainText) {
+    std::string text(plainText);
+    eraseFirst(text, "Bad state: ");
+    eraseFirst(text, "StateError: ");
+    return text;
+}
+
+std::string errorText(const std::exception& failure) {
+    return errorText(fullText(failure));
+}
+
+std::string errorText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& caught) {
+        return errorText(caught);
+    } catch (...) {
+        return "不明なエラーが発生しました。";
+    }
+}
+
+} // namespace rolvane

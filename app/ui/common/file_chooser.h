@@ -1,0 +1,30 @@
+#pragma once
+
+// The native folder and open-file choosers. Nothing comes back when the user cancels.
+//
+//   if (const auto folder = chooseFolder(this, "バックアップ保存先を選択")) backupTo(*folder);
+//   if (const auto file = chooseOpenFile(this, "復元するバックアップを選択", "db")) restoreFrom(*file);
+//
+// Tests queue the chosen path (or std::nullopt for a cancel) with FileChooser::setNextPath before the
+// action; FileChooser::lastTitle() tells which chooser was asked for.
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace rolvane {
+
+std::optional<QString> chooseFolder(QWidget* parent, const QString& title);
+// Limited to files whose name ends with "." + extension.
+std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title, const QString& extension);
+
+class FileChooser {
+public:
+    static void setNextPath(std::optional<QString> path);
+    static QString lastTitle();
+    static void reset();
+};
+
+} // namespace rolvane

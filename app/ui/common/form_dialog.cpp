@@ -1,0 +1,108 @@
+#include "ui/common/form_dialog.h"
+
+#include "ui/common/buttons.h"
+#include "ui/common/formats.h"
+#include "ui/common/snackbar.h"
+#include "ui/common/text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace rolvane {
+
+namespace dialog_parts {
+
+QLabel* createTitle(const QString& title, QWidget* parent) {
+    auto* label = createLabel(title, TextRole::title, parent);
+    label->setProperty("role", QStringLiteral("dialogTitle"));
+    label->setObjectName(QStringLiteral("dialogTitle"));
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton* createCancelButton(QWidget* parent) {
+    auto* button = createButton(QStringLiteral("キャンセル"), ButtonVariant::text, {}, parent);
+    button->setObjectName(QStringLiteral("cancelButton"));
+    return button;
+}
+
+void prepare(QDialog* dialog, const QString& title) {
+    dialog->setWindowTitle(title);
+    dialog->setAccessibleName(title);
+    dialog->setModal(true);
+    dialog->setProperty("role", QStringLiteral("dialog"));
+    dialog->setMinimumWidth(420);
+}
+
+} // namespace dialog_parts
+
+FormDialog::FormDialog(const QString& title, const QString& confirmText, QWidget* parent)
+    : QDialog(parent), m_form(new QVBoxLayout), m_confirm(createButton(confirmText, ButtonVariant::filled)),
+      m_cancel(dialog_parts::createCancelButton(this)) {
+    dialog_parts::prepare(this, title);
+    setObjectName(QStringLiteral("formDialog"));
+    m_confirm->setObjectName(QStringLiteral("confirmButton"));
+    m_confirm->setParent(this);
+    m_confirm->setDefault(true);
+
+    auto* formArea = new QWidget;
+    formArea->setObjectName(QStringLiteral("dialogForm"));
+    formArea->setLayout(m_form);
+    m_form->setContentsMargins(24, 4, 24, 8);
+    m_form->setSpacing(14);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("dialogScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(formArea);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(24, 8, 24, 20);
+    buttons->setSpacing(8);
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_confirm);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto* heading = dialog_parts::createTitle(title, this);
+    heading->setContentsMargins(24, 24, 24, 4);
+    layout->addWidget(heading);
+    layout->addWidget(scroll, 1);
+    layout->addLayout(buttons);
+
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_confirm, &QPushButton::clicked, this, &FormDialog::confirm);
+}
+
+void FormDialog::setCheck(std::function<std::optional<std::string>()> check) {
+    m_check = std::move(check);
+}
+void FormDialog::setSave(std::function<void()> save) {
+    m_save = std::move(save);
+}
+
+void FormDialog::confirm() {
+    if (m_check) {
+        if (const auto message = m_check()) {
+            showError(this, toQString(*message));
+            return;
+        }
+    }
+    try {
+        if (m_save) {
+            m_save();
+        }
+    } catch (...) {
+        showError(this, std::current_exception());
+        return;
+    }
+    accept();
+}
+
+} // namespace rolvane

@@ -1,0 +1,64 @@
+#pragma once
+
+// The frame of every form dialog: a modal dialog with its title, a scrolling form area, and at the
+// bottom "キャンセル" (closes, saves nothing) and one filled confirm button. Enter confirms, Esc
+// cancels. On confirm the check runs first: its message (the first failed check, worded in core) is
+// shown with showError and the dialog stays open with its input. When the check passes the save
+// runs; if it throws, the failure is shown with showError and the dialog stays open; otherwise the
+// dialog closes as accepted.
+//
+//   FormDialog dialog("車両を登録", "保存", this);
+//   auto* unit = new TextField("号車（数字を入力）", "1");
+//   dialog.form()->addWidget(unit);
+//   dialog.setCheck([&] { return vehicleCheck(toStdString(unit->text())); });  // optional<string>
+//   dialog.setSave([&] { controller.saveVehicle(...); });
+//   dialog.exec();
+//
+// To word a store failure yourself, catch it inside the save and throw a StateError with your text.
+// Tests fill the fields and call confirm() (or click confirmButton()), then check result().
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace rolvane {
+
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    FormDialog(const QString& title, const QString& confirmText, QWidget* parent);
+
+    QVBoxLayout* form() const { return m_form; }
+    QPushButton* confirmButton() const { return m_confirm; }
+    QPushButton* cancelButton() const { return m_cancel; }
+
+    void setCheck(std::function<std::optional<std::string>()> check);
+    void setSave(std::function<void()> save);
+
+public slots:
+    void confirm();
+
+private:
+    QVBoxLayout* m_form;
+    QPushButton* m_confirm;
+    QPushButton* m_cancel;
+    std::function<std::optional<std::string>()> m_check;
+    std::function<void()> m_save;
+};
+
+// The title label, the buttons row and the look shared by the program's dialogs.
+namespace dialog_parts {
+QLabel* createTitle(const QString& title, QWidget* parent);
+QPushButton* createCancelButton(QWidget* parent);
+// Sets the dialog's title, accessible name and look.
+void prepare(QDialog* dialog, const QString& title);
+} // namespace dialog_parts
+
+} // namespace rolvane
