@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <random>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -39,18 +38,38 @@ const Violation kRules[] = {
      "EXISTS (SELECT 1 FROM installations i WHERE i.tire_id=t.id AND i.end_date IS NULL)"},
 };
 
-pid_t startWriter(const std::string& database, unsigned seed) {
+struct Writer {
+    pid_t pid = -1;
+    int output = -1;
+};
+
+// Starts the writer and waits until it has opened the file and made its fleet, so that the kill
+// lands among the writes that matter.
+Writer startWriter(const std::string& database, unsigned seed) {
     const std::string tool = ROLVANE_STORE_STRESS;
     const std::string seedText = std::to_string(seed);
     char* const argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(database.c_str()),
                           const_cast<char*>(seedText.c_str()), nullptr};
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return {};
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    Writer writer;
+    const int failed = posix_spawn(&writer.pid, tool.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : pid;
+    close(pipeEnds[1]);
+    writer.output = pipeEnds[0];
+    if (failed) {
+        close(writer.output);
+        return {};
+    }
+    char ready[8];
+    [[maybe_unused]] const auto ignored = read(writer.output, ready, sizeof ready);
+    return writer;
 }
 
 void expectConsistent(const std::string& path, int run) {
@@ -72,12 +91,13 @@ TEST(CrashSafety, KilledWritesLeaveAWholeState) {
     int killedWhileRunning = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int run = 0; run < 200 && std::chrono::steady_clock::now() < deadline; ++run) {
-        const pid_t writer = startWriter(path, random());
-        ASSERT_GT(writer, 0) << "cannot start " << ROLVANE_STORE_STRESS;
+        const Writer writer = startWriter(path, random());
+        ASSERT_GT(writer.pid, 0) << "cannot start " << ROLVANE_STORE_STRESS;
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        kill(writer, SIGKILL);
+        kill(writer.pid, SIGKILL);
         int status = 0;
-        waitpid(writer, &status, 0);
+        waitpid(writer.pid, &status, 0);
+        close(writer.output);
         killedWhileRunning += WIFSIGNALED(status) ? 1 : 0;
         expectConsistent(path, run);
         if (::testing::Test::HasFailure()) {
