@@ -37,6 +37,8 @@ struct ReplacementPlan {
     std::string basis;
     std::optional<double> estimatedTreadDepth;
     std::string message;
+
+    bool operator==(const ReplacementPlan&) const = default;
 };
 
 // One plan per tire in use, in the order of the tires list. `today` is the caller's local date.
@@ -56,5 +58,19 @@ struct YearPlan {
 YearPlan yearPlan(const std::vector<ReplacementPlan>& plans, int year);
 // Plans without a month: the tires that cannot be predicted.
 std::vector<ReplacementPlan> undatedPlans(const std::vector<ReplacementPlan>& plans);
+
+namespace detail {
+
+// A date as `record_date` stores it: "yyyy-MM-dd", zero-padded.
+std::string dateKey(const Date& date);
+
+// The vehicle's distance in each of the last `averageMonths` complete calendar months, newest first.
+// A month has one only with readings on exactly its last day and on the last day of the month before,
+// and only when the odometer did not fall; the current month never counts.
+std::vector<std::optional<std::int64_t>> monthlyDistances(const std::vector<MeterRow>& meterRows,
+                                                          std::int64_t vehicleId, int averageMonths,
+                                                          const Date& today);
+
+} // namespace detail
 
 } // namespace rolvane

@@ -1,0 +1,147 @@
+#include "domain/calculations.h"
+
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace rolvane {
+
+namespace {
+
+using Distances = std::vector<std::optional<std::int64_t>>;
+constexpr auto absent = std::nullopt;
+
+struct PredictCase {
+    const char* name;
+    std::optional<Date> latestRecordDate;
+    Distances monthlyDistances;
+    std::int64_t replacementDistance;
+    std::optional<std::int64_t> currentDistance;
+    Prediction expected;
+};
+
+void PrintTo(const PredictCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PredictTest : public ::testing::TestWithParam<PredictCase> {};
+
+TEST_P(PredictTest, GivesTheOutcome) {
+    const PredictCase& c = GetParam();
+    EXPECT_EQ(TireCalculations::predict(c.latestRecordDate, c.monthlyDistances, c.replacementDistance,
+                                        c.currentDistance),
+              c.expected);
+}
+
+const Date jan31{2024, 1, 31};
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, PredictTest,
+    ::testing::Values(PredictCase{"NoMonthWithData",
+                                  jan31,
+                                  {absent, absent, absent},
+                                  50000,
+                                  10000,
+                                  {absent, "実績がないため予測不可", 0, 0, 3, jan31}},
+                      PredictCase{"ZeroAverage",
+                                  jan31,
+                                  {0, 0, 0},
+                                  50000,
+                                  10000,
+                                  {absent, "月平均0kmのため予測不可", 0, 3, 0, jan31}},
+                      PredictCase{"UnknownDistanceComesFirst",
+                                  jan31,
+                                  {1000, 1000, 1000},
+                                  50000,
+                                  absent,
+                                  {absent, "累計不明のため予測不可", 0, 3, 0, absent}},
+                      PredictCase{"NoLatestReading",
+                                  absent,
+                                  {1000, absent, 1000},
+                                  50000,
+                                  10000,
+                                  {absent, "累計不明のため予測不可", 0, 2, 1, absent}},
+                      PredictCase{"ReachedIsTheReadingsOwnMonth",
+                                  jan31,
+                                  {1000, 1000, 1000},
+                                  50000,
+                                  50000,
+                                  {Date(2024, 1, 1), "購入対象", 1000, 3, 0, jan31}},
+                      PredictCase{"PastTheDistanceToo",
+                                  Date(2024, 6, 15),
+                                  {900, 1200, 900},
+                                  50000,
+                                  60000,
+                                  {Date(2024, 6, 1), "購入対象", 1000, 3, 0, Date(2024, 6, 15)}},
+                      PredictCase{"PartMonthRoundsUpAndDayIsClamped",
+                                  jan31,
+                                  {1000, 1000, 1000},
+                                  50000,
+                                  47500,
+                                  {Date(2024, 4, 1), "予測済み", 1000, 3, 0, jan31}},
+                      PredictCase{"ExactMultipleNeedsNoExtraMonth",
+                                  Date(2024, 1, 10),
+                                  {1000, 1000, 1000},
+                                  50000,
+                                  47000,
+                                  {Date(2024, 4, 1), "予測済み", 1000, 3, 0, Date(2024, 1, 10)}},
+                      PredictCase{"MissingMonthIsProvisional",
+                                  Date(2024, 1, 10),
+                                  {1200, absent, 800},
+                                  50000,
+                                  49000,
+                                  {Date(2024, 2, 1), "実績不足（仮予測）", 1000, 2, 1, Date(2024, 1, 10)}},
+                      PredictCase{"CarriesIntoNextYear",
+                                  Date(2023, 11, 15),
+                                  {1000, 1000, 1000},
+                                  50000,
+                                  47000,
+                                  {Date(2024, 2, 1), "予測済み", 1000, 3, 0, Date(2023, 11, 15)}},
+                      PredictCase{"AverageIsNotRounded",
+                                  Date(2024, 1, 10),
+                                  {1000, 1000, 1001},
+                                  50000,
+                                  49000,
+                                  {Date(2024, 2, 1), "予測済み", 3001.0 / 3, 3, 0, Date(2024, 1, 10)}}),
+    [](const auto& info) { return info.param.name; });
+
+struct AddMonthsCase {
+    Date date;
+    int months;
+    Date expected;
+};
+
+void PrintTo(const AddMonthsCase& c, std::ostream* out) {
+    *out << c.date.text() << " + " << c.months;
+}
+
+class AddMonthsClampedTest : public ::testing::TestWithParam<AddMonthsCase> {};
+
+TEST_P(AddMonthsClampedTest, KeepsTheDayWithinTheTargetMonth) {
+    const AddMonthsCase& c = GetParam();
+    EXPECT_EQ(detail::addMonthsClamped(c.date, c.months), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, AddMonthsClampedTest,
+                         ::testing::Values(AddMonthsCase{{2023, 1, 31}, 1, {2023, 2, 28}},
+                                           AddMonthsCase{{2024, 1, 31}, 1, {2024, 2, 29}},
+                                           AddMonthsCase{{2024, 3, 31}, 1, {2024, 4, 30}},
+                                           AddMonthsCase{{2023, 11, 15}, 3, {2024, 2, 15}},
+                                           AddMonthsCase{{2024, 1, 31}, 25, {2026, 2, 28}},
+                                           AddMonthsCase{{2024, 5, 20}, 12, {2025, 5, 20}}));
+
+TEST(MonthsRoundedUp, StopsAtTheLastFourDigitYear) {
+    EXPECT_EQ(detail::monthsRoundedUp(2.0000001, Date(2024, 1, 31)), 3);
+    EXPECT_EQ(detail::monthsRoundedUp(1e15, Date(2024, 1, 31)),
+              Date(2024, 1, 31).monthsUntil(Date(9999, 12, 1)));
+}
+
+TEST(Predict, FarFutureStaysAStorableDate) {
+    const Prediction prediction =
+        TireCalculations::predict(Date(2024, 1, 31), {1, absent, absent}, 9'000'000'000'000, 0);
+    EXPECT_EQ(prediction.replacementMonth, Date(9999, 12, 1));
+}
+
+} // namespace
+
+} // namespace rolvane

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "domain/calculations.h"
+#include "domain/replacement_plan.h"
+
+#include <iosfwd>
+
+namespace rolvane {
+
+// Readable failure output for GoogleTest comparisons.
+void PrintTo(const Date& date, std::ostream* out);
+void PrintTo(const Prediction& prediction, std::ostream* out);
+void PrintTo(const ReplacementPlan& plan, std::ostream* out);
+
+} // namespace rolvane
