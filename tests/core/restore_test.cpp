@@ -80,9 +80,16 @@ TEST_F(Restore, RejectsFilesThatAreNoSoundBackupAndChangesNothing) {
         const char* what;
         const char* alteration;
     } cases[] = {
-        {"a newer schema", "PRAGMA user_version=5"},      {"no schema version", "PRAGMA user_version=0"},
-        {"no vehicles", "DROP TABLE vehicles"},           {"no tires", "DROP TABLE tires"},
-        {"no meter_records", "DROP TABLE meter_records"}, {"no installations", "DROP TABLE installations"},
+        {"a failing quick check",
+         "CREATE TABLE damaged(x); INSERT INTO damaged VALUES(NULL);"
+         "PRAGMA writable_schema=ON;"
+         "UPDATE sqlite_master SET sql='CREATE TABLE damaged(x NOT NULL)' WHERE name='damaged'"},
+        {"a newer schema", "PRAGMA user_version=5"},
+        {"no schema version", "PRAGMA user_version=0"},
+        {"no vehicles", "DROP TABLE vehicles"},
+        {"no tires", "DROP TABLE tires"},
+        {"no meter_records", "DROP TABLE meter_records"},
+        {"no installations", "DROP TABLE installations"},
         {"no settings", "DROP TABLE settings"},
     };
     for (const auto& rejected : cases) {
