@@ -9,7 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <stdexcept>
+#include <memory>
 
 namespace rolvane {
 

@@ -9,25 +9,30 @@ namespace rolvane::durable {
 
 namespace {
 
-void syncPath(const std::filesystem::path& path, int flags) {
+// The errno of a failed open or fsync, 0 on success.
+int syncPath(const std::filesystem::path& path, int flags) {
     const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC);
     if (descriptor < 0) {
-        throw std::system_error(errno, std::generic_category(), path.string());
+        return errno;
     }
-    const int result = ::fsync(descriptor);
-    const int error = errno;
+    const int error = ::fsync(descriptor) == 0 ? 0 : errno;
     ::close(descriptor);
-    if (result != 0) {
-        throw std::system_error(error, std::generic_category(), path.string());
-    }
+    return error;
 }
 
 void syncFile(const std::filesystem::path& file) {
-    syncPath(file, O_RDONLY);
+    if (const int error = syncPath(file, O_RDONLY)) {
+        throw std::system_error(error, std::generic_category(), file.string());
+    }
 }
 
 void syncFolderOf(const std::filesystem::path& file) {
-    syncPath(std::filesystem::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY);
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    const int error = syncPath(folder, O_RDONLY | O_DIRECTORY);
+    // Some network and FUSE file systems cannot flush a folder; their entries are as safe as they get.
+    if (error != 0 && error != EINVAL && error != ENOTSUP) {
+        throw std::system_error(error, std::generic_category(), folder.string());
+    }
 }
 
 } // namespace

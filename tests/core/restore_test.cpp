@@ -122,6 +122,7 @@ TEST_F(Restore, ReplacesTheDataAfterSavingTheOldOnes) {
     } cases[] = {
         {"an intact backup", ""},
         {"extra tables", "CREATE TABLE notes_of_another_tool(text)"},
+        {"another page size", "PRAGMA page_size=1024; VACUUM"},
     };
     for (const auto& accepted : cases) {
         SCOPED_TRACE(accepted.what);
