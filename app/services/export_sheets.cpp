@@ -47,9 +47,9 @@ std::map<std::int64_t, ReplacementPlan> plansByTire(AppDatabase& database, const
     const auto installationRows = database.installationRows();
     const auto meterRows = database.meterRows();
     const auto treadInspections = database.treadInspections();
-    const PlanInputs inputs{
-        tires,     activeInstallations, installationRows,
-        meterRows, treadInspections,    static_cast<int>(database.settingInt("average_months", 3))};
+    const auto averageMonths = static_cast<int>(database.settingInt("average_months", 3));
+    const PlanInputs inputs{tires,     activeInstallations, installationRows,
+                            meterRows, treadInspections,    averageMonths};
     std::map<std::int64_t, ReplacementPlan> byTire;
     for (ReplacementPlan& plan : createPlans(inputs, today)) {
         if (plan.tire.id) {
