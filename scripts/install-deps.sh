@@ -11,6 +11,7 @@ packages=(
   fonts-noto-cjk fonts-material-design-icons-iconfont
   xvfb xauth x11-utils xdotool imagemagick
   python3 python3-openpyxl
+  locales-all
   clang-format
   at-spi2-core
 )

@@ -1,0 +1,116 @@
+// Backup of the whole database into a chosen folder, and restore from such a backup.
+#include "domain/errors.h"
+#include "services/durable_files.h"
+#include "services/file_services.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace rolvane {
+
+namespace {
+
+std::string backupFileName(const LocalDateTime& now) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Rolvane_backup_%04d-%02d-%02dT%02d-%02d-%02d.db", now.date.year(),
+                  now.date.month(), now.date.day(), now.hour, now.minute, now.second);
+    return name;
+}
+
+// Copies the whole content of one database into another with SQLite's online backup: the target is
+// replaced inside one write transaction, so it holds either all of the old or all of the new pages.
+void copyDatabase(SQLite::Database& source, SQLite::Database& target) {
+    sqlite3* targetHandle = target.getHandle();
+    sqlite3_backup* copy = sqlite3_backup_init(targetHandle, "main", source.getHandle(), "main");
+    if (copy == nullptr) {
+        throw SQLite::Exception(targetHandle, sqlite3_errcode(targetHandle));
+    }
+    const int step = sqlite3_backup_step(copy, -1);
+    const int finish = sqlite3_backup_finish(copy);
+    if (finish != SQLITE_OK) {
+        throw SQLite::Exception(targetHandle, finish);
+    }
+    if (step != SQLITE_DONE) {
+        throw SQLite::Exception(sqlite3_errstr(step), step);
+    }
+}
+
+void requireBackupShape(SQLite::Database& candidate) {
+    const std::string check = candidate.execAndGet("PRAGMA quick_check").getString();
+    const int version = candidate.execAndGet("PRAGMA user_version").getInt();
+    SQLite::Statement tables(candidate, "SELECT name FROM sqlite_master WHERE type='table' AND name IN "
+                                        "('vehicles','tires','meter_records','installations','settings')");
+    int tableCount = 0;
+    while (tables.executeStep()) {
+        ++tableCount;
+    }
+    // Version 0 is a file no schema was ever applied to: reopening it would try to create the tables
+    // it already holds and leave a store that cannot be opened.
+    const bool supportedVersion = version >= 1 && version <= AppDatabase::kSchemaVersion;
+    if (check != "ok" || !supportedVersion || tableCount != 5) {
+        throw FormatError(kRestoreRejectedMessage);
+    }
+}
+
+// Checks the chosen file on a read-only connection that does not trust its schema, and takes an
+// in-memory copy of exactly what was checked. The copy lets the file be the live database itself.
+std::unique_ptr<SQLite::Database> checkedCopy(const std::string& file) {
+    SQLite::Database candidate(std::filesystem::absolute(file).string(), SQLite::OPEN_READONLY);
+    sqlite3_db_config(candidate.getHandle(), SQLITE_DBCONFIG_DEFENSIVE, 1, static_cast<int*>(nullptr));
+    candidate.exec("PRAGMA trusted_schema=OFF");
+    // One read transaction, so that the file cannot change between the check and the copy.
+    candidate.exec("BEGIN");
+    requireBackupShape(candidate);
+    auto copy = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
+    copyDatabase(candidate, *copy);
+    candidate.exec("COMMIT");
+    return copy;
+}
+
+// Puts the data saved before a restore back into the database file and reopens the store.
+void putBack(AppDatabase& database, const std::string& databasePath, const std::string& savedPath) {
+    database.close();
+    {
+        SQLite::Database saved(savedPath, SQLite::OPEN_READONLY);
+        SQLite::Database target(databasePath, SQLite::OPEN_READWRITE);
+        copyDatabase(saved, target);
+    }
+    database.open(databasePath);
+}
+
+} // namespace
+
+std::string FileServices::backup(const std::string& folder, const LocalDateTime& now) {
+    const std::filesystem::path path = std::filesystem::path(folder) / backupFileName(now);
+    SQLite::Statement vacuum(m_database.db(), "VACUUM INTO ?");
+    // An absolute name is never taken for a "file:" URI.
+    vacuum.bind(1, std::filesystem::absolute(path).string());
+    vacuum.exec();
+    durable::flushNewFile(path);
+    return path.string();
+}
+
+void FileServices::restore(const std::string& file, const LocalDateTime& now) {
+    const auto replacement = checkedCopy(file);
+    const std::string databasePath = m_database.path().value_or("");
+    const std::string savedPath = backup(std::filesystem::path(databasePath).parent_path().string(), now);
+    try {
+        copyDatabase(*replacement, m_database.db());
+        m_database.close();
+        m_database.open(databasePath);
+    } catch (...) {
+        try {
+            putBack(m_database, databasePath, savedPath);
+        } catch (...) {
+            // The restore's own failure is the one to report; the saved file still holds the data.
+        }
+        throw;
+    }
+}
+
+} // namespace rolvane

@@ -1,0 +1,51 @@
+#include "services/durable_files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace rolvane::durable {
+
+namespace {
+
+// The errno of a failed open or fsync, 0 on success.
+int syncPath(const std::filesystem::path& path, int flags) {
+    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0) {
+        return errno;
+    }
+    const int error = ::fsync(descriptor) == 0 ? 0 : errno;
+    ::close(descriptor);
+    return error;
+}
+
+void syncFile(const std::filesystem::path& file) {
+    if (const int error = syncPath(file, O_RDONLY)) {
+        throw std::system_error(error, std::generic_category(), file.string());
+    }
+}
+
+void syncFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    const int error = syncPath(folder, O_RDONLY | O_DIRECTORY);
+    // Some network and FUSE file systems cannot flush a folder; their entries are as safe as they get.
+    if (error != 0 && error != EINVAL && error != ENOTSUP) {
+        throw std::system_error(error, std::generic_category(), folder.string());
+    }
+}
+
+} // namespace
+
+void flushNewFile(const std::filesystem::path& file) {
+    syncFile(file);
+    syncFolderOf(file);
+}
+
+void replaceWith(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+    syncFile(temporary);
+    std::filesystem::rename(temporary, target);
+    syncFolderOf(target);
+}
+
+} // namespace rolvane::durable

@@ -1,0 +1,39 @@
+// The register as an xlsx workbook in a chosen folder.
+#include "services/durable_files.h"
+#include "services/export_sheets.h"
+#include "services/file_services.h"
+#include "services/xlsx_writer.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace rolvane {
+
+namespace {
+
+std::string exportFileName(const Date& today) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", today.year(), today.month(), today.day());
+    return std::string("タイヤ管理_") + date + ".xlsx";
+}
+
+} // namespace
+
+std::string FileServices::exportExcel(const std::string& folder, const Date& today) {
+    const auto sheets = exportSheets(m_database, today);
+    const std::filesystem::path path = std::filesystem::path(folder) / exportFileName(today);
+    // Written beside the target first, so that a failed export leaves an earlier file of the day whole.
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    try {
+        writeXlsx(sheets, temporary.string());
+        durable::replaceWith(temporary, path);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
+    }
+    return path.string();
+}
+
+} // namespace rolvane
