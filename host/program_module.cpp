@@ -28,7 +28,7 @@ ModuleStart startProgramModule(const QString& executableFolder, const QStringLis
     }
     const auto entry = reinterpret_cast<RolvaneEntryFunction>(module.resolve(ROLVANE_ENTRY_SYMBOL));
     if (!entry) {
-        return {nullptr, module.errorString()};
+        return {nullptr, QStringLiteral("%1 has no entry %2").arg(module.fileName(), ROLVANE_ENTRY_SYMBOL)};
     }
 
     QByteArrayList utf8Arguments;
