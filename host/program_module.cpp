@@ -1,6 +1,6 @@
 #include "program_module.h"
 
-#include "../app/main/module_entry.h"
+#include "main/module_entry.h"
 
 #include <QByteArrayList>
 #include <QDir>
