@@ -1,61 +1,44 @@
-// The desktop host: opens the window, loads the program module from data/app.so and shows what
-// the module builds. A module that is missing or fails to start is reported and ends the process.
-#include "../app/main/module_entry.h"
+// The desktop host: opens the window, loads the program module from data/app.so next to the
+// executable and shows what the module builds. A module that is missing or fails to start is
+// reported and ends the process with exit code 1; closing the window ends it with 0.
+#include "host_window.h"
+#include "program_module.h"
+#include "startup_failure.h"
+#include "windows_services.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibrary>
-#include <QMessageBox>
-#include <QVBoxLayout>
-#include <QWidget>
-
-#include <cstdio>
-#include <vector>
+#include <QIcon>
 
 namespace {
 
-int fail(const QString& message) {
-    std::fprintf(stderr, "Failed to create view controller. %s\n", message.toLocal8Bit().constData());
-    QMessageBox::critical(nullptr, QStringLiteral("rolvane"), message);
-    return 1;
+QIcon applicationIcon() {
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& name : icons.entryList(QDir::Files)) {
+        icon.addFile(icons.filePath(name));
+    }
+    return icon;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef Q_OS_WIN
+    rolvane::host::attachConsole();
+    const rolvane::host::ComApartment comApartment;
+#endif
     QApplication application(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("rolvane"));
+    QApplication::setWindowIcon(applicationIcon());
 
-    const QString modulePath =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/app.so"));
-    QLibrary module(modulePath);
-    auto entry = reinterpret_cast<RolvaneEntryFunction>(module.resolve(ROLVANE_ENTRY_SYMBOL));
-    if (!entry) {
-        return fail(module.errorString());
+    const rolvane::host::ModuleStart start = rolvane::host::startProgramModule(
+        QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1));
+    if (!start.content) {
+        return rolvane::host::reportStartupFailure(start.failure);
     }
 
-    std::vector<QByteArray> arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.push_back(QString::fromLocal8Bit(argv[i]).toUtf8());
-    }
-    std::vector<const char*> argumentPointers;
-    for (const QByteArray& argument : arguments) {
-        argumentPointers.push_back(argument.constData());
-    }
-
-    char errorText[4096] = {0};
-    auto* content = static_cast<QWidget*>(
-        entry(int(argumentPointers.size()), argumentPointers.data(), errorText, int(sizeof errorText)));
-    if (!content) {
-        return fail(QString::fromUtf8(errorText));
-    }
-
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("rolvane"));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(content);
-    window.move(10, 10);
-    window.resize(1280, 720);
-    window.show();
+    rolvane::host::HostWindow window(start.content);
+    window.showAfterFirstFrame();
     return application.exec();
 }
