@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace rolvane {
 
 namespace {
@@ -22,7 +24,9 @@ void createPlansOfLargeFleet(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(createPlans(inputs, today));
     }
-    state.counters["tires"] = double(inputs.tires.size());
+    state.counters["tiresInUse"] =
+        double(std::count_if(inputs.tires.begin(), inputs.tires.end(),
+                             [](const Tire& tire) { return tire.status == TireStatus::inUse; }));
     state.counters["meterRows"] = double(inputs.meterRows.size());
 }
 
