@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 
 namespace rolvane {
@@ -12,23 +13,6 @@ namespace rolvane {
 namespace {
 
 using MonthlyDistances = std::vector<std::optional<std::int64_t>>;
-
-template <typename Row> using RowsById = std::unordered_map<std::int64_t, std::vector<const Row*>>;
-
-// Groups rows by one of their ids, keeping the list order within each group.
-template <typename Row> RowsById<Row> groupBy(const std::vector<Row>& rows, std::int64_t Row::*id) {
-    RowsById<Row> groups;
-    for (const Row& row : rows) {
-        groups[row.*id].push_back(&row);
-    }
-    return groups;
-}
-
-template <typename Row> const std::vector<const Row*>& rowsOf(const RowsById<Row>& groups, std::int64_t id) {
-    static const std::vector<const Row*> none;
-    const auto found = groups.find(id);
-    return found == groups.end() ? none : found->second;
-}
 
 bool isSpare(const std::string& position) {
     return position == name(TirePosition::spare);
@@ -38,14 +22,18 @@ std::int64_t roundedKm(double km) {
     return std::llround(km);
 }
 
-MonthlyDistances distancesOfMonths(const std::vector<const MeterRow*>& readings, int averageMonths,
-                                   const Date& today) {
-    // Month ends from the last complete month backwards, one more than the period: newest first, so the
-    // keys are in descending text order.
+// The month ends the averaging period reads: the last day of each of its months and of the month before
+// them, newest first, so in descending text order. The current month never counts.
+std::vector<std::string> monthEndsOfPeriod(int averageMonths, const Date& today) {
     std::vector<std::string> monthEnds;
     for (int back = 1; back <= averageMonths + 1; ++back) {
         monthEnds.push_back(detail::dateKey(today.firstOfMonthPlus(-back).lastOfMonth()));
     }
+    return monthEnds;
+}
+
+MonthlyDistances distancesOfMonths(const std::vector<const MeterRow*>& readings,
+                                   const std::vector<std::string>& monthEnds) {
     MonthlyDistances odometers(monthEnds.size());
     for (const MeterRow* reading : readings) {
         const auto key =
@@ -55,7 +43,7 @@ MonthlyDistances distancesOfMonths(const std::vector<const MeterRow*>& readings,
         }
     }
     MonthlyDistances distances;
-    for (int month = 0; month < averageMonths; ++month) {
+    for (std::size_t month = 0; month + 1 < monthEnds.size(); ++month) {
         const auto& end = odometers[month];
         const auto& start = odometers[month + 1];
         distances.push_back(end && start && *end >= *start ? std::optional(*end - *start) : std::nullopt);
@@ -109,22 +97,62 @@ std::optional<TreadProjection> projectTread(const Tire& tire,
     return TreadProjection{months, replacementDepth + rate * remaining};
 }
 
-// What the plan needs of one vehicle, worked out once however many tires it carries.
+// What the prediction needs of one vehicle.
 struct VehicleForecast {
     std::optional<Date> latestRecordDate;
     MonthlyDistances monthlyDistances;
+};
+
+struct VehicleRows {
+    // The vehicle's first reading in the list, which is newest first.
+    const MeterRow* latest = nullptr;
+    // Readings on or after the oldest month end of the averaging period, in list order.
+    std::vector<const MeterRow*> recent;
+    // Worked out on first use, once however many tires the vehicle carries.
+    std::optional<VehicleForecast> forecast;
+};
+
+struct TireRows {
+    const InstallationRow* open = nullptr;
+    std::vector<const InstallationRow*> installations;
+    std::vector<const InspectionRow*> inspections;
 };
 
 // Indexes the lists once; each plan then reads only its own tire's and vehicle's rows.
 class PlanMaker {
 public:
     PlanMaker(const PlanInputs& inputs, const Date& today)
-        : m_inputs(inputs), m_today(today),
-          m_installationsByTire(groupBy(inputs.installationRows, &InstallationRow::tireId)),
-          m_readingsByVehicle(groupBy(inputs.meterRows, &MeterRow::vehicleId)),
-          m_inspectionsByTire(groupBy(inputs.treadInspections, &InspectionRow::tireId)) {
+        : m_monthEnds(monthEndsOfPeriod(inputs.averageMonths, today)) {
+        m_tires.reserve(inputs.tires.size());
+        for (const Tire& tire : inputs.tires) {
+            if (tire.id && tire.status == TireStatus::inUse) {
+                m_tires.try_emplace(*tire.id);
+            }
+        }
         for (const InstallationRow& installation : inputs.activeInstallations) {
-            m_openByTire.try_emplace(installation.tireId, &installation);
+            if (TireRows* rows = tireRows(installation.tireId); rows && !rows->open) {
+                rows->open = &installation;
+            }
+        }
+        for (const InstallationRow& installation : inputs.installationRows) {
+            if (TireRows* rows = tireRows(installation.tireId)) {
+                rows->installations.push_back(&installation);
+            }
+        }
+        for (const InspectionRow& inspection : inputs.treadInspections) {
+            if (TireRows* rows = tireRows(inspection.tireId)) {
+                rows->inspections.push_back(&inspection);
+            }
+        }
+        const std::string_view oldestMonthEnd = m_monthEnds.empty() ? std::string_view() : m_monthEnds.back();
+        for (const MeterRow& reading : inputs.meterRows) {
+            VehicleRows& vehicle = m_vehicles[reading.vehicleId];
+            if (!vehicle.latest) {
+                vehicle.latest = &reading;
+            }
+            if (reading.recordDate >= oldestMonthEnd) {
+                vehicle.recent.push_back(&reading);
+            }
         }
     }
 
@@ -132,12 +160,12 @@ public:
         ReplacementPlan plan;
         plan.tire = tire;
         plan.basis = "走行距離";
-        const auto open = tire.id ? m_openByTire.find(*tire.id) : m_openByTire.end();
-        if (open == m_openByTire.end()) {
+        const TireRows* rows = tire.id ? tireRows(*tire.id) : nullptr;
+        if (!rows || !rows->open) {
             plan.message = "取付中の車両がありません。";
             return plan;
         }
-        const InstallationRow& installation = *open->second;
+        const InstallationRow& installation = *rows->open;
         plan.unitName = installation.unitName;
         plan.position = tirePositionByName(installation.position);
         if (isSpare(installation.position)) {
@@ -145,7 +173,7 @@ public:
             return plan;
         }
 
-        const std::optional<std::int64_t> currentDistance = accumulatedDistance(tire);
+        const std::optional<std::int64_t> currentDistance = accumulatedDistance(tire, *rows);
         const VehicleForecast& vehicle = forecast(installation.vehicleId);
         const Prediction prediction = TireCalculations::predict(
             vehicle.latestRecordDate, vehicle.monthlyDistances, tire.replacementDistance, currentDistance);
@@ -163,47 +191,58 @@ public:
 
         if (currentDistance && vehicle.latestRecordDate && prediction.averageMonthlyKm > 0 &&
             tire.replacementTreadDepth) {
-            const auto projection =
-                projectTread(tire, rowsOf(m_inspectionsByTire, *tire.id), *currentDistance,
-                             prediction.averageMonthlyKm, *vehicle.latestRecordDate);
-            if (projection) {
-                plan.estimatedTreadDepth = projection->estimatedDepth;
-                const Date treadMonth = vehicle.latestRecordDate->firstOfMonthPlus(projection->months);
-                // The tread month wins only when strictly earlier; a tie keeps the distance basis.
-                if (!plan.replacementMonth || treadMonth < *plan.replacementMonth) {
-                    plan.replacementMonth = treadMonth;
-                    plan.distanceAtReplacement =
-                        roundedKm(prediction.averageMonthlyKm * projection->months) + *currentDistance;
-                    plan.basis = "残り溝";
-                    plan.message = "残り溝の予測を優先";
-                }
-            }
+            applyTreadProjection(plan, rows->inspections);
         }
         return plan;
     }
 
 private:
-    // The vehicle's latest reading: meter rows come newest first.
+    // Rows of tires in use only; others get no plan.
+    TireRows* tireRows(std::int64_t tireId) {
+        const auto found = m_tires.find(tireId);
+        return found == m_tires.end() ? nullptr : &found->second;
+    }
+
+    // Sets the estimated depth, and takes the tread month when it is strictly earlier than the distance
+    // month.
+    static void applyTreadProjection(ReplacementPlan& plan,
+                                     const std::vector<const InspectionRow*>& inspections) {
+        const auto projection = projectTread(plan.tire, inspections, *plan.currentDistance,
+                                             plan.averageMonthlyKm, *plan.latestRecordDate);
+        if (!projection) {
+            return;
+        }
+        plan.estimatedTreadDepth = projection->estimatedDepth;
+        const Date treadMonth = plan.latestRecordDate->firstOfMonthPlus(projection->months);
+        if (!plan.replacementMonth || treadMonth < *plan.replacementMonth) {
+            plan.replacementMonth = treadMonth;
+            plan.distanceAtReplacement =
+                roundedKm(plan.averageMonthlyKm * projection->months) + *plan.currentDistance;
+            plan.basis = "残り溝";
+            plan.message = "残り溝の予測を優先";
+        }
+    }
+
     const MeterRow* latestReading(std::int64_t vehicleId) const {
-        const auto& readings = rowsOf(m_readingsByVehicle, vehicleId);
-        return readings.empty() ? nullptr : readings.front();
+        const auto found = m_vehicles.find(vehicleId);
+        return found == m_vehicles.end() ? nullptr : found->second.latest;
     }
 
     const VehicleForecast& forecast(std::int64_t vehicleId) {
-        auto [entry, isNew] = m_forecasts.try_emplace(vehicleId);
-        if (isNew) {
-            if (const MeterRow* latest = latestReading(vehicleId)) {
-                entry->second.latestRecordDate = Date::parse(latest->recordDate);
+        VehicleRows& vehicle = m_vehicles[vehicleId];
+        if (!vehicle.forecast) {
+            vehicle.forecast.emplace();
+            if (vehicle.latest) {
+                vehicle.forecast->latestRecordDate = Date::parse(vehicle.latest->recordDate);
             }
-            entry->second.monthlyDistances =
-                distancesOfMonths(rowsOf(m_readingsByVehicle, vehicleId), m_inputs.averageMonths, m_today);
+            vehicle.forecast->monthlyDistances = distancesOfMonths(vehicle.recent, m_monthEnds);
         }
-        return entry->second;
+        return *vehicle.forecast;
     }
 
-    std::optional<std::int64_t> accumulatedDistance(const Tire& tire) const {
+    std::optional<std::int64_t> accumulatedDistance(const Tire& tire, const TireRows& rows) const {
         std::int64_t sum = 0;
-        for (const InstallationRow* installation : rowsOf(m_installationsByTire, *tire.id)) {
+        for (const InstallationRow* installation : rows.installations) {
             if (isSpare(installation->position)) {
                 continue;
             }
@@ -225,13 +264,9 @@ private:
         return *tire.initialDistance + sum;
     }
 
-    const PlanInputs& m_inputs;
-    Date m_today;
-    std::unordered_map<std::int64_t, const InstallationRow*> m_openByTire;
-    RowsById<InstallationRow> m_installationsByTire;
-    RowsById<MeterRow> m_readingsByVehicle;
-    RowsById<InspectionRow> m_inspectionsByTire;
-    std::unordered_map<std::int64_t, VehicleForecast> m_forecasts;
+    const std::vector<std::string> m_monthEnds;
+    std::unordered_map<std::int64_t, TireRows> m_tires;
+    std::unordered_map<std::int64_t, VehicleRows> m_vehicles;
 };
 
 } // namespace
@@ -239,6 +274,7 @@ private:
 std::vector<ReplacementPlan> createPlans(const PlanInputs& inputs, const Date& today) {
     PlanMaker maker(inputs, today);
     std::vector<ReplacementPlan> plans;
+    plans.reserve(inputs.tires.size());
     for (const Tire& tire : inputs.tires) {
         if (tire.status == TireStatus::inUse) {
             plans.push_back(maker.plan(tire));
@@ -276,8 +312,13 @@ std::string dateKey(const Date& date) {
 
 MonthlyDistances monthlyDistances(const std::vector<MeterRow>& meterRows, std::int64_t vehicleId,
                                   int averageMonths, const Date& today) {
-    return distancesOfMonths(rowsOf(groupBy(meterRows, &MeterRow::vehicleId), vehicleId), averageMonths,
-                             today);
+    std::vector<const MeterRow*> readings;
+    for (const MeterRow& reading : meterRows) {
+        if (reading.vehicleId == vehicleId) {
+            readings.push_back(&reading);
+        }
+    }
+    return distancesOfMonths(readings, monthEndsOfPeriod(averageMonths, today));
 }
 
 } // namespace detail

@@ -17,6 +17,7 @@ struct PlanInputs {
     const std::vector<Tire>& tires;
     const std::vector<InstallationRow>& activeInstallations;
     const std::vector<InstallationRow>& installationRows;
+    // Newest first, as the store reads them: a vehicle's first reading is its latest.
     const std::vector<MeterRow>& meterRows;
     const std::vector<InspectionRow>& treadInspections;
     int averageMonths = 3;

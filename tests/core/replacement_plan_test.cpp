@@ -182,63 +182,51 @@ TEST_P(MonthlyDistancesTest, UsesExactMonthEndsOfCompleteMonths) {
     EXPECT_EQ(detail::monthlyDistances(inputs.meterRows, truck, c.averageMonths, c.today), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Months, MonthlyDistancesTest,
-    ::testing::Values(MonthlyCase{"OnlyAprilHasBothEnds",
-                                  {{"2024-03-31", 1000}, {"2024-04-30", 2500}, {"2024-05-15", 2900}},
-                                  today,
-                                  3,
-                                  {1500, absent, absent}},
-                      MonthlyCase{"FallingMonthEndIsAbsent",
-                                  {{"2024-03-31", 5000}, {"2024-04-30", 4000}},
-                                  today,
-                                  3,
-                                  {absent, absent, absent}},
-                      MonthlyCase{"StandingStillIsZero",
-                                  {{"2024-03-31", 5000}, {"2024-04-30", 5000}},
-                                  today,
-                                  3,
-                                  {0, absent, absent}},
-                      MonthlyCase{"OtherDaysNeverCount",
-                                  {{"2024-03-31", 1000}, {"2024-04-29", 2000}},
-                                  today,
-                                  3,
-                                  {absent, absent, absent}},
-                      MonthlyCase{"CurrentMonthNeverCountsEvenOnItsLastDay",
-                                  {{"2024-03-31", 1000}, {"2024-04-30", 2000}, {"2024-05-31", 4000}},
-                                  Date(2024, 5, 31),
-                                  3,
-                                  {1000, absent, absent}},
-                      MonthlyCase{"AcrossTheYearAndLeapFebruary",
-                                  {{"2023-12-31", 100}, {"2024-01-31", 400}, {"2024-02-29", 1000}},
-                                  Date(2024, 3, 1),
-                                  3,
-                                  {600, 300, absent}},
-                      MonthlyCase{
-                          "PeriodSetsTheLength",
-                          {{"2023-10-31", 0}, {"2023-11-30", 10}, {"2023-12-31", 30}, {"2024-01-31", 60}},
-                          Date(2024, 2, 10),
-                          6,
-                          {30, 20, 10, absent, absent, absent}},
-                      MonthlyCase{"NoReadings", {}, today, 12, Distances(12)}),
-    [](const auto& info) { return info.param.name; });
+// clang-format off
+const MonthlyCase monthlyCases[] = {
+    {"OnlyAprilHasBothEnds", {{"2024-03-31", 1000}, {"2024-04-30", 2500}, {"2024-05-15", 2900}},
+        today, 3, {1500, absent, absent}},
+    {"FallingMonthEndIsAbsent", {{"2024-03-31", 5000}, {"2024-04-30", 4000}},
+        today, 3, {absent, absent, absent}},
+    {"StandingStillIsZero", {{"2024-03-31", 5000}, {"2024-04-30", 5000}},
+        today, 3, {0, absent, absent}},
+    {"OtherDaysNeverCount", {{"2024-03-31", 1000}, {"2024-04-29", 2000}},
+        today, 3, {absent, absent, absent}},
+    {"CurrentMonthNeverCountsEvenOnItsLastDay", {{"2024-03-31", 1000}, {"2024-04-30", 2000}, {"2024-05-31", 4000}},
+        Date(2024, 5, 31), 3, {1000, absent, absent}},
+    {"AcrossTheYearAndLeapFebruary", {{"2023-12-31", 100}, {"2024-01-31", 400}, {"2024-02-29", 1000}},
+        Date(2024, 3, 1), 3, {600, 300, absent}},
+    {"PeriodSetsTheLength", {{"2023-10-31", 0}, {"2023-11-30", 10}, {"2023-12-31", 30}, {"2024-01-31", 60}},
+        Date(2024, 2, 10), 6, {30, 20, 10, absent, absent, absent}},
+    {"NoReadings", {},
+        today, 12, Distances(12)},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Months, MonthlyDistancesTest, ::testing::ValuesIn(monthlyCases),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(DateKey, PadsYearMonthAndDay) {
     EXPECT_EQ(detail::dateKey(Date(2024, 3, 5)), "2024-03-05");
     EXPECT_EQ(detail::dateKey(Date(987, 12, 31)), "0987-12-31");
 }
 
+struct TreadOutcome {
+    std::optional<Date> month;
+    std::optional<std::int64_t> distanceAtReplacement;
+    std::string basis;
+    std::optional<double> estimatedDepth;
+    std::string message;
+};
+
 struct TreadCase {
     const char* name;
     std::optional<double> initialTreadDepth;
+    // (tire distance, tread depth), newest inspection first.
     std::vector<std::pair<std::optional<std::int64_t>, double>> inspections;
     std::optional<double> replacementTreadDepth;
     std::int64_t replacementDistance;
-    std::optional<Date> expectedMonth;
-    std::optional<std::int64_t> expectedDistanceAtReplacement;
-    std::string expectedBasis;
-    std::optional<double> expectedDepth;
-    std::string expectedMessage;
+    TreadOutcome expected;
 };
 
 void PrintTo(const TreadCase& c, std::ostream* out) {
@@ -270,118 +258,44 @@ TEST_P(TreadProjectionTest, ChoosesTheEarlierMonth) {
     ASSERT_EQ(plans.size(), 1u);
     const ReplacementPlan& plan = plans.front();
     EXPECT_EQ(plan.currentDistance, 24000);
-    EXPECT_EQ(plan.replacementMonth, c.expectedMonth);
-    EXPECT_EQ(plan.distanceAtReplacement, c.expectedDistanceAtReplacement);
-    EXPECT_EQ(plan.basis, c.expectedBasis);
-    EXPECT_EQ(plan.message, c.expectedMessage);
-    ASSERT_EQ(plan.estimatedTreadDepth.has_value(), c.expectedDepth.has_value());
-    if (c.expectedDepth) {
-        EXPECT_NEAR(*plan.estimatedTreadDepth, *c.expectedDepth, 1e-9);
+    EXPECT_EQ(plan.replacementMonth, c.expected.month);
+    EXPECT_EQ(plan.distanceAtReplacement, c.expected.distanceAtReplacement);
+    EXPECT_EQ(plan.basis, c.expected.basis);
+    EXPECT_EQ(plan.message, c.expected.message);
+    ASSERT_EQ(plan.estimatedTreadDepth.has_value(), c.expected.estimatedDepth.has_value());
+    if (c.expected.estimatedDepth) {
+        EXPECT_NEAR(*plan.estimatedTreadDepth, *c.expected.estimatedDepth, 1e-9);
     }
 }
 
-// 36,000 km of tread left at 0.0002 mm/km: May 2027. 100,000 km by distance: 76 months, September 2030.
-INSTANTIATE_TEST_SUITE_P(Projections, TreadProjectionTest,
-                         ::testing::Values(TreadCase{"TreadMonthEarlierWins",
-                                                     16.0,
-                                                     {{20000, 12.0}},
-                                                     4.0,
-                                                     100000,
-                                                     Date(2027, 5, 1),
-                                                     60000,
-                                                     "残り溝",
-                                                     11.2,
-                                                     "残り溝の予測を優先"},
-                                           TreadCase{"SameMonthKeepsDistance",
-                                                     16.0,
-                                                     {{20000, 12.0}},
-                                                     4.0,
-                                                     60000,
-                                                     Date(2027, 5, 1),
-                                                     60000,
-                                                     "走行距離",
-                                                     11.2,
-                                                     "予測済み"},
-                                           TreadCase{"DistanceMonthEarlierStands",
-                                                     16.0,
-                                                     {{20000, 12.0}},
-                                                     4.0,
-                                                     50000,
-                                                     Date(2026, 7, 1),
-                                                     50000,
-                                                     "走行距離",
-                                                     11.2,
-                                                     "予測済み"},
-                                           TreadCase{"InspectionWithoutDistanceIsLeftOut",
-                                                     16.0,
-                                                     {{absent, 3.0}, {20000, 12.0}},
-                                                     4.0,
-                                                     100000,
-                                                     Date(2027, 5, 1),
-                                                     60000,
-                                                     "残り溝",
-                                                     11.2,
-                                                     "残り溝の予測を優先"},
-                                           TreadCase{"PointsAreOrderedByDistanceNotDate",
-                                                     absent,
-                                                     {{22000, 11.0}, {20000, 12.0}},
-                                                     4.0,
-                                                     100000,
-                                                     Date(2025, 5, 1),
-                                                     36000,
-                                                     "残り溝",
-                                                     10.0,
-                                                     "残り溝の予測を優先"},
-                                           TreadCase{"SameDistanceGivesNoProjection",
-                                                     16.0,
-                                                     {{20000, 11.0}, {20000, 12.0}},
-                                                     4.0,
-                                                     100000,
-                                                     Date(2030, 9, 1),
-                                                     100000,
-                                                     "走行距離",
-                                                     absent,
-                                                     "予測済み"},
-                                           TreadCase{"DeeperLaterPointGivesNoProjection",
-                                                     16.0,
-                                                     {{20000, 16.5}},
-                                                     4.0,
-                                                     100000,
-                                                     Date(2030, 9, 1),
-                                                     100000,
-                                                     "走行距離",
-                                                     absent,
-                                                     "予測済み"},
-                                           TreadCase{"OnePointGivesNoProjection",
-                                                     absent,
-                                                     {{20000, 12.0}},
-                                                     4.0,
-                                                     100000,
-                                                     Date(2030, 9, 1),
-                                                     100000,
-                                                     "走行距離",
-                                                     absent,
-                                                     "予測済み"},
-                                           TreadCase{"NoReplacementDepthGivesNoProjection",
-                                                     16.0,
-                                                     {{20000, 12.0}},
-                                                     absent,
-                                                     100000,
-                                                     Date(2030, 9, 1),
-                                                     100000,
-                                                     "走行距離",
-                                                     absent,
-                                                     "予測済み"},
-                                           TreadCase{"BelowReplacementDepthIsDueNow",
-                                                     16.0,
-                                                     {{20000, 5.0}},
-                                                     4.0,
-                                                     100000,
-                                                     Date(2024, 5, 1),
-                                                     24000,
-                                                     "残り溝",
-                                                     2.8,
-                                                     "残り溝の予測を優先"}),
+// 100,000 km by distance alone: 76,000 km to go, 76 months, September 2030.
+const TreadOutcome byDistanceAlone{Date(2030, 9, 1), 100000, "走行距離", absent, "予測済み"};
+
+// clang-format off
+const TreadCase treadCases[] = {
+    // 16.0 mm at 0 km, 12.0 mm at 20,000 km: 0.0002 mm/km, 11.2 mm now, 36,000 km or 36 months left: May 2027.
+    {"TreadMonthEarlierWins", 16.0, {{20000, 12.0}}, 4.0, 100000,
+        {Date(2027, 5, 1), 60000, "残り溝", 11.2, "残り溝の予測を優先"}},
+    {"SameMonthKeepsDistance", 16.0, {{20000, 12.0}}, 4.0, 60000,
+        {Date(2027, 5, 1), 60000, "走行距離", 11.2, "予測済み"}},
+    {"DistanceMonthEarlierStands", 16.0, {{20000, 12.0}}, 4.0, 50000,
+        {Date(2026, 7, 1), 50000, "走行距離", 11.2, "予測済み"}},
+    {"InspectionWithoutDistanceIsLeftOut", 16.0, {{absent, 3.0}, {20000, 12.0}}, 4.0, 100000,
+        {Date(2027, 5, 1), 60000, "残り溝", 11.2, "残り溝の予測を優先"}},
+    // 0.0005 mm/km, 10.0 mm now, 12,000 km left.
+    {"PointsAreOrderedByDistanceNotDate", absent, {{22000, 11.0}, {20000, 12.0}}, 4.0, 100000,
+        {Date(2025, 5, 1), 36000, "残り溝", 10.0, "残り溝の予測を優先"}},
+    {"SameDistanceGivesNoProjection", 16.0, {{20000, 11.0}, {20000, 12.0}}, 4.0, 100000, byDistanceAlone},
+    {"DeeperLaterPointGivesNoProjection", 16.0, {{20000, 16.5}}, 4.0, 100000, byDistanceAlone},
+    {"OnePointGivesNoProjection", absent, {{20000, 12.0}}, 4.0, 100000, byDistanceAlone},
+    {"NoReplacementDepthGivesNoProjection", 16.0, {{20000, 12.0}}, absent, 100000, byDistanceAlone},
+    // 0.00055 mm/km, 2.8 mm now: due in the latest reading's month at today's distance.
+    {"BelowReplacementDepthIsDueNow", 16.0, {{20000, 5.0}}, 4.0, 100000,
+        {Date(2024, 5, 1), 24000, "残り溝", 2.8, "残り溝の予測を優先"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Projections, TreadProjectionTest, ::testing::ValuesIn(treadCases),
                          [](const auto& info) { return info.param.name; });
 
 ReplacementPlan datedPlan(std::int64_t tireId, std::optional<Date> month, std::optional<std::int64_t> price) {
