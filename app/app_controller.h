@@ -35,6 +35,9 @@ class AppController {
 public:
     explicit AppController(AppDatabase& database);
     ~AppController();
+    // One controller per program; a copy would share the listeners' removal handles.
+    AppController(const AppController&) = delete;
+    AppController& operator=(const AppController&) = delete;
 
     AppDatabase& database() const { return m_database; }
 
@@ -68,7 +71,8 @@ public:
     void saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
                                std::optional<std::int64_t> actualDistance, std::int64_t plannedDistance,
                                const std::string& notes);
-    void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth, const std::string& notes);
+    void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
+                             const std::string& notes);
     void deleteInstallationHistory(std::int64_t installationId);
 
 private:

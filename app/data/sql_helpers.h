@@ -17,8 +17,7 @@ void bindOptional(SQLite::Statement& statement, int index, const std::optional<d
 void bindOptional(SQLite::Statement& statement, int index, const std::optional<std::string>& value);
 
 // Runs a COUNT(*) statement with integer arguments; absent counts as 0.
-template <typename... Args>
-std::int64_t count(SQLite::Database& db, const char* sql, Args... args) {
+template <typename... Args> std::int64_t count(SQLite::Database& db, const char* sql, Args... args) {
     SQLite::Statement query(db, sql);
     int index = 1;
     (query.bind(index++, std::int64_t(args)), ...);
@@ -28,7 +27,8 @@ std::int64_t count(SQLite::Database& db, const char* sql, Args... args) {
     return query.getColumn(0).getInt64();
 }
 
-// Leading and trailing white space removed (ASCII and the ideographic space).
+// Leading and trailing white space removed: every Unicode white space character, including the
+// ideographic and the no-break space.
 std::string trim(const std::string& text);
 
 } // namespace rolvane::sql

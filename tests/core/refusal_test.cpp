@@ -141,7 +141,7 @@ const RefusalCase kCases[] = {
     {"DistanceOfMissingTire",
      [](AppDatabase& db, const Scene&) { db.tireDistanceAt(9999, day("2024-06-01")); }, kAnyStateError},
     {"DuplicateTireNumberInOtherCase",
-     [](AppDatabase& db, const Scene&) { db.saveTire(storedTire(" m1 ", 1, 0)); },
+     [](AppDatabase& db, const Scene&) { db.saveTire(storedTire("\u00A0m1 ", 1, 0)); },
      sqlite("UNIQUE constraint failed: tires.number")},
     {"ZeroReplacementDistance", [](AppDatabase& db, const Scene&) { db.saveTire(storedTire("N1", 0, 0)); },
      sqlite("CHECK constraint failed")},

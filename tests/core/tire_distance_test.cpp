@@ -72,6 +72,16 @@ const DistanceCase kCases[] = {
      },
      "2024-06-01", 1000},
     {"PeriodEndingOnTheDateCounts", 1000, mountedTenToTwentyFiveThousand, "2024-03-10", 16000},
+    {"PeriodEndingOnTheDateCountsItsEndValue", 1000,
+     [](AppDatabase& db, std::int64_t a, std::int64_t, std::int64_t tire) {
+         // Old data without a reading on the day of the removal.
+         addReading(db, a, "2024-02-10", 20000);
+         testing::execSql(
+             db, "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer, "
+                 "end_date, end_odometer, removal_reason) VALUES (" +
+                     values(tire, a) + ", 'frontLeft', '2024-01-10', 10000, '2024-03-10', 25000, '保管')");
+     },
+     "2024-03-10", 16000},
     {"PeriodStartingOnTheDateCountsFromItsStartValue", 1000,
      [](AppDatabase& db, std::int64_t a, std::int64_t, std::int64_t tire) {
          addReading(db, a, "2024-03-10", 10400);

@@ -28,10 +28,9 @@ struct UnitNameCase {
 
 TEST(SaveVehicle, TrimsAndNumbersUnitNames) {
     const UnitNameCase cases[] = {
-        {" 12 ", "12号車"},   {"\u300012\u3000", "12号車"},
-        {"0", "0号車"},       {"A12", "A12"},
-        {"12号車", "12号車"}, {"１２", "１２"},
-        {"12 A", "12 A"},     {"", ""},
+        {" 12 ", "12号車"}, {"\u300012\u3000", "12号車"}, {"\u00A012\t", "12号車"}, {"0", "0号車"},
+        {"A12", "A12"},     {"12号車", "12号車"},         {"１２", "１２"},         {"12 A", "12 A"},
+        {"", ""},
     };
     for (const UnitNameCase& c : cases) {
         testing::TempDatabase store;
