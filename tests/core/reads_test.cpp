@@ -94,11 +94,7 @@ TEST_F(MeterAndHistoryReads, MeterRowsCountTheInstallationsAtEachReading) {
 
 TEST_F(MeterAndHistoryReads, ReadingOnAStartDateWithAnotherValueIsNotInUse) {
     // An old installation whose start value differs from the reading of its start date.
-    testing::execSql(store.db(),
-                     "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer) "
-                     "VALUES (" +
-                         std::to_string(t1) + ", " + std::to_string(truckB) +
-                         ", 'spare', '2024-06-01', 59000)");
+    testing::insertRawInstallation(store.db(), {t1, truckB, "spare", "2024-06-01", 59000});
 
     const auto rows = store->meterRows();
     ASSERT_EQ(rows[1].unitName, "2号車");

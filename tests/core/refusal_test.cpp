@@ -240,11 +240,8 @@ const RefusalCase kCases[] = {
      },
      refused(kAlreadyMounted),
      [](AppDatabase& db, const Scene& s) {
-         testing::execSql(
-             db, "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer, "
-                 "end_date, end_odometer, removal_reason) VALUES (" +
-                     std::to_string(s.m1) + ", " + std::to_string(s.truckB) +
-                     ", 'spare', '2024-07-01', 14000, '2024-08-01', 15000, '保管')");
+         testing::insertRawInstallation(db,
+                                        {s.m1, s.truckB, "spare", "2024-07-01", 14000, "2024-08-01", 15000});
      }},
     {"MoveClosedInstallation",
      [](AppDatabase& db, const Scene& s) {

@@ -23,10 +23,6 @@ void mountedTenToTwentyFiveThousand(AppDatabase& db, std::int64_t truckA, std::i
     db.remove(day("2024-03-10"), testing::openInstallationOf(db, tire), 25000, "保管");
 }
 
-std::string values(std::int64_t tire, std::int64_t vehicle) {
-    return std::to_string(tire) + ", " + std::to_string(vehicle);
-}
-
 struct DistanceCase {
     const char* name;
     std::optional<std::int64_t> initialDistance;
@@ -65,10 +61,7 @@ const DistanceCase kCases[] = {
     {"ReadingBeforeTheStartIsNeverUsed", 1000,
      [](AppDatabase& db, std::int64_t a, std::int64_t, std::int64_t tire) {
          addReading(db, a, "2024-04-01", 30000);
-         testing::execSql(
-             db, "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer) "
-                 "VALUES (" +
-                     values(tire, a) + ", 'frontLeft', '2024-05-01', 25000)");
+         testing::insertRawInstallation(db, {tire, a, "frontLeft", "2024-05-01", 25000});
      },
      "2024-06-01", 1000},
     {"PeriodEndingOnTheDateCounts", 1000, mountedTenToTwentyFiveThousand, "2024-03-10", 16000},
@@ -76,28 +69,19 @@ const DistanceCase kCases[] = {
      [](AppDatabase& db, std::int64_t a, std::int64_t, std::int64_t tire) {
          // Old data without a reading on the day of the removal.
          addReading(db, a, "2024-02-10", 20000);
-         testing::execSql(
-             db, "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer, "
-                 "end_date, end_odometer, removal_reason) VALUES (" +
-                     values(tire, a) + ", 'frontLeft', '2024-01-10', 10000, '2024-03-10', 25000, '保管')");
+         testing::insertRawInstallation(db, {tire, a, "frontLeft", "2024-01-10", 10000, "2024-03-10", 25000});
      },
      "2024-03-10", 16000},
     {"PeriodStartingOnTheDateCountsFromItsStartValue", 1000,
      [](AppDatabase& db, std::int64_t a, std::int64_t, std::int64_t tire) {
          addReading(db, a, "2024-03-10", 10400);
-         testing::execSql(
-             db, "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer) "
-                 "VALUES (" +
-                     values(tire, a) + ", 'frontLeft', '2024-03-10', 10000)");
+         testing::insertRawInstallation(db, {tire, a, "frontLeft", "2024-03-10", 10000});
      },
      "2024-03-10", 1400},
     {"PeriodStartingAfterTheDateIsLeftOut", 1000,
      [](AppDatabase& db, std::int64_t a, std::int64_t, std::int64_t tire) {
          addReading(db, a, "2024-03-01", 9000);
-         testing::execSql(
-             db, "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer) "
-                 "VALUES (" +
-                     values(tire, a) + ", 'frontLeft', '2024-03-11', 8000)");
+         testing::insertRawInstallation(db, {tire, a, "frontLeft", "2024-03-11", 8000});
      },
      "2024-03-10", 1000},
     {"DistanceComesFromEachVehicleMountedOn", 1000,
@@ -140,10 +124,7 @@ TEST(TireDistanceFailure, PositionThatNamesNoValue) {
     testing::TempDatabase store;
     const std::int64_t truck = addVehicle(store.db(), "1号車");
     const std::int64_t tire = addTire(store.db(), "T1");
-    testing::execSql(store.db(),
-                     "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer) "
-                     "VALUES (" +
-                         values(tire, truck) + ", 'frontleft', '2024-03-10', 10000)");
+    testing::insertRawInstallation(store.db(), {tire, truck, "frontleft", "2024-03-10", 10000});
     EXPECT_EQ(testing::failureOf([&] { store->tireDistanceAt(tire, day("2024-04-01")); }), "ArgumentError");
 }
 

@@ -115,23 +115,19 @@ void PrintTo(const CorrectionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+void mountedFromFiftyToSixtyThousand(AppDatabase& db, std::int64_t truck, std::int64_t, std::int64_t t1,
+                                     std::int64_t) {
+    db.install(day("2024-04-01"), 50000, TirePosition::frontLeft, t1, truck);
+    db.remove(day("2024-06-01"), testing::openInstallationOf(db, t1), 60000, "保管");
+}
+
 const CorrectionCase kCorrections[] = {
     {"MovesTheStartOfAMounting",
-     [](AppDatabase& db, std::int64_t truck, std::int64_t, std::int64_t t1, std::int64_t) {
-         db.install(day("2024-04-01"), 50000, TirePosition::frontLeft, t1, truck);
-         db.remove(day("2024-06-01"), testing::openInstallationOf(db, t1), 60000, "保管");
-     },
+     mountedFromFiftyToSixtyThousand,
      "2024-04-01",
      50100,
      {{"T1", 50100, 60000}}},
-    {"MovesTheEndOfARemoval",
-     [](AppDatabase& db, std::int64_t truck, std::int64_t, std::int64_t t1, std::int64_t) {
-         db.install(day("2024-04-01"), 50000, TirePosition::frontLeft, t1, truck);
-         db.remove(day("2024-06-01"), testing::openInstallationOf(db, t1), 60000, "保管");
-     },
-     "2024-06-01",
-     59000,
-     {{"T1", 50000, 59000}}},
+    {"MovesTheEndOfARemoval", mountedFromFiftyToSixtyThousand, "2024-06-01", 59000, {{"T1", 50000, 59000}}},
     {"MovesBothEndsOfAMoveOnThatDay",
      [](AppDatabase& db, std::int64_t truck, std::int64_t, std::int64_t t1, std::int64_t) {
          db.install(day("2024-04-01"), 50000, TirePosition::frontLeft, t1, truck);
@@ -162,10 +158,7 @@ const CorrectionCase kCorrections[] = {
      [](AppDatabase& db, std::int64_t truck, std::int64_t, std::int64_t t1, std::int64_t t2) {
          db.install(day("2024-04-01"), 50000, TirePosition::frontLeft, t1, truck);
          // Old data: a mounting whose value differs from the reading of its day.
-         testing::execSql(
-             db, "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer) "
-                 "VALUES (" +
-                     std::to_string(t2) + ", " + std::to_string(truck) + ", 'spare', '2024-04-01', 49000)");
+         testing::insertRawInstallation(db, {t2, truck, "spare", "2024-04-01", 49000});
      },
      "2024-04-01",
      50300,

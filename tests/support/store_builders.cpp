@@ -57,6 +57,25 @@ std::int64_t readingId(AppDatabase& db, std::int64_t vehicleId, std::string_view
     return singleId(db, "SELECT id FROM meter_records WHERE vehicle_id=? AND record_date=?", vehicleId, date);
 }
 
+void insertRawInstallation(AppDatabase& db, const RawInstallation& row) {
+    SQLite::Statement insert(db.db(), "INSERT INTO installations(tire_id, vehicle_id, position, start_date, "
+                                      "start_odometer, end_date, end_odometer, removal_reason) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(1, row.tireId);
+    insert.bind(2, row.vehicleId);
+    insert.bind(3, row.position);
+    insert.bind(4, row.startDate);
+    insert.bind(5, row.startOdometer);
+    if (row.endDate) {
+        insert.bind(6, *row.endDate);
+        insert.bind(8, "保管");
+    }
+    if (row.endOdometer) {
+        insert.bind(7, *row.endOdometer);
+    }
+    insert.exec();
+}
+
 void execSql(AppDatabase& db, const std::string& sql) {
     db.db().exec(sql);
 }
