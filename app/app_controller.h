@@ -35,6 +35,9 @@ class AppController {
 public:
     explicit AppController(AppDatabase& database);
     ~AppController();
+    // One controller per program; a copy would share the listeners' removal handles.
+    AppController(const AppController&) = delete;
+    AppController& operator=(const AppController&) = delete;
 
     AppDatabase& database() const { return m_database; }
 

@@ -114,7 +114,9 @@ void AppDatabase::deleteTire(std::int64_t id) {
 void AppDatabase::saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
                                       const std::string& notes) {
     SQLite::Database& database = db();
-    // The distance is frozen now; later corrections of the history do not change it.
+    // The distance is frozen now, from the same state as the row is written in; later corrections of
+    // the history do not change it.
+    SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
     const auto distance = tireDistanceAt(tireId, date);
     SQLite::Statement insert(database, "INSERT OR REPLACE INTO tread_inspections "
                                        "(tire_id, inspection_date, tread_depth, tire_distance, notes) "
@@ -125,6 +127,7 @@ void AppDatabase::saveTreadInspection(std::int64_t tireId, const Date& date, dou
     sql::bindOptional(insert, 4, distance);
     insert.bind(5, sql::trim(notes));
     insert.exec();
+    transaction.commit();
 }
 
 std::int64_t AppDatabase::saveReplacementRecord(std::int64_t tireId, const Date& date,

@@ -75,6 +75,8 @@ std::int64_t AppDatabase::saveVehicle(const Vehicle& vehicle) {
         insert.exec();
         return database.getLastInsertRowid();
     }
+    // The check and the update see one state: no tire can be mounted in between.
+    SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
     if (!vehicle.active &&
         sql::count(database, "SELECT COUNT(*) FROM installations WHERE vehicle_id=? AND end_date IS NULL",
                    *vehicle.id) > 0) {
@@ -89,6 +91,7 @@ std::int64_t AppDatabase::saveVehicle(const Vehicle& vehicle) {
     update.bind(4, active);
     update.bind(5, *vehicle.id);
     update.exec();
+    transaction.commit();
     return *vehicle.id;
 }
 

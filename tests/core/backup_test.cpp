@@ -33,18 +33,18 @@ TEST_F(Backup, IsACompleteCopyNamedByLocalTimeEvenInAFolderWithAQuote) {
     const std::string path = FileServices(m_live.db()).backup(folder, kNow);
 
     EXPECT_EQ(path, folder + "/Rolvane_backup_2024-05-15T13-45-30.db");
-    EXPECT_EQ(testing::dumpDatabase(path), testing::dumpDatabase(m_live.filePath()));
-    EXPECT_EQ(testing::dumpDatabase(path).userVersion, AppDatabase::kSchemaVersion);
+    // The dump includes the user version, the schema and every row.
+    EXPECT_EQ(testing::dumpDatabaseFile(path), testing::dumpDatabase(m_live->db()));
 }
 
 TEST_F(Backup, ASecondBackupInTheSameSecondFailsAndKeepsTheFirst) {
     FileServices files(m_live.db());
     const std::string first = files.backup(m_target.path().string(), kNow);
-    const auto firstContent = testing::dumpDatabase(first);
+    const auto firstContent = testing::dumpDatabaseFile(first);
     m_live->saveVehicle({std::nullopt, "2号車", "", "", true});
 
     EXPECT_THROW(files.backup(m_target.path().string(), kNow), SQLite::Exception);
-    EXPECT_EQ(testing::dumpDatabase(first), firstContent);
+    EXPECT_EQ(testing::dumpDatabaseFile(first), firstContent);
 }
 
 TEST_F(Backup, OfAClosedStoreFailsWithoutWriting) {

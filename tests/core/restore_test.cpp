@@ -135,7 +135,7 @@ TEST_F(Restore, ReplacesTheDataAfterSavingTheOldOnes) {
         ASSERT_TRUE(live->isOpen());
         EXPECT_EQ(live->path(), live.filePath());
         EXPECT_EQ(unitNames(live.db()), std::vector<std::string>{"99号車"});
-        EXPECT_EQ(testing::dumpDatabase(live.filePath()).tables, testing::dumpDatabase(file).tables);
+        EXPECT_EQ(testing::dumpDatabase(live->db()), testing::dumpDatabaseFile(file));
         ASSERT_EQ(backupsIn(live.dir().path()).size(), 1u);
     }
 }

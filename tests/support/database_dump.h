@@ -1,20 +1,16 @@
 #pragma once
 
-#include <map>
+#include <SQLiteCpp/Database.h>
+
 #include <string>
-#include <vector>
 
 namespace rolvane::testing {
 
-// Everything a database file holds, for comparing two files: its user version and every row of
-// every table, each row as the text of its values.
-struct DatabaseDump {
-    int userVersion = 0;
-    std::map<std::string, std::vector<std::string>> tables;
-
-    bool operator==(const DatabaseDump&) const = default;
-};
-
-DatabaseDump dumpDatabase(const std::string& path);
+// The whole database as text: the user version, every schema object, then every table's rows in
+// rowid order with each value as its SQL literal (so 7, 7.0, '7' and NULL stay apart). Two dumps
+// are equal exactly when nothing in the file differs.
+std::string dumpDatabase(SQLite::Database& db);
+// The same for a file that no store has open.
+std::string dumpDatabaseFile(const std::string& path);
 
 } // namespace rolvane::testing
