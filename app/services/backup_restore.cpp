@@ -1,6 +1,7 @@
 // Backup of the whole database into a chosen folder, and restore from such a backup.
 #include "domain/errors.h"
 #include "services/durable_files.h"
+#include "services/fault_injection.h"
 #include "services/file_services.h"
 
 #include <SQLiteCpp/Database.h>
@@ -9,7 +10,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 
 namespace rolvane {
 
@@ -49,31 +49,75 @@ void requireBackupShape(SQLite::Database& candidate) {
     while (tables.executeStep()) {
         ++tableCount;
     }
+    // The program's schema has no triggers or views; a file that brings its own would carry code
+    // into the live database.
+    const int foreignObjects =
+        candidate.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('trigger','view')").getInt();
     // Version 0 is a file no schema was ever applied to: reopening it would try to create the tables
     // it already holds and leave a store that cannot be opened.
     const bool supportedVersion = version >= 1 && version <= AppDatabase::kSchemaVersion;
-    if (check != "ok" || !supportedVersion || tableCount != 5) {
+    if (check != "ok" || !supportedVersion || tableCount != 5 || foreignObjects != 0) {
         throw FormatError(kRestoreRejectedMessage);
     }
 }
 
-// Checks the chosen file on a read-only connection that does not trust its schema, and takes an
-// in-memory copy of exactly what was checked. The copy lets the file be the live database itself.
-std::unique_ptr<SQLite::Database> checkedCopy(const std::string& file) {
+// A temporary database file, removed with its journal when done.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::filesystem::path path) : m_path(std::move(path)) { removeAll(); }
+    ~TemporaryFile() { removeAll(); }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    std::string path() const { return m_path.string(); }
+
+private:
+    void removeAll() {
+        std::error_code ignored;
+        std::filesystem::remove(m_path, ignored);
+        std::filesystem::remove(m_path.string() + "-journal", ignored);
+    }
+    std::filesystem::path m_path;
+};
+
+// Checks the chosen file on a read-only connection that does not trust its schema, inside one read
+// transaction, and copies exactly what was checked into `trial`.
+void copyChecked(const std::string& file, const std::string& trial) {
     SQLite::Database candidate(std::filesystem::absolute(file).string(), SQLite::OPEN_READONLY);
     sqlite3_db_config(candidate.getHandle(), SQLITE_DBCONFIG_DEFENSIVE, 1, static_cast<int*>(nullptr));
     candidate.exec("PRAGMA trusted_schema=OFF");
-    // One read transaction, so that the file cannot change between the check and the copy.
     candidate.exec("BEGIN");
     requireBackupShape(candidate);
-    auto copy = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
-    copyDatabase(candidate, *copy);
+    SQLite::Database copy(trial, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    copyDatabase(candidate, copy);
     candidate.exec("COMMIT");
-    return copy;
+}
+
+// Opens the copy as the program would (upgrading older versions) and reads everything the program
+// reads. A file with the right table names but columns or values the program cannot use is refused
+// here, before the live data are touched, instead of leaving a store that no longer loads.
+void requireLoadable(AppDatabase& trial, const std::string& path) {
+    try {
+        trial.open(path);
+        trial.vehicles();
+        trial.tires();
+        trial.tireBrandOptions();
+        trial.meterRows();
+        trial.activeInstallations();
+        // Positions stay stored names in the rows; every screen looks them up.
+        for (const InstallationRow& row : trial.installationRows()) {
+            tirePositionByName(row.position);
+        }
+        trial.treadInspections();
+        trial.replacementRecords();
+        trial.dashboardRows();
+    } catch (const std::exception&) {
+        throw FormatError(kRestoreRejectedMessage);
+    }
 }
 
 // Puts the data saved before a restore back into the database file and reopens the store.
 void putBack(AppDatabase& database, const std::string& databasePath, const std::string& savedPath) {
+    fault_injection::reach("put-back");
     database.close();
     {
         SQLite::Database saved(savedPath, SQLite::OPEN_READONLY);
@@ -88,6 +132,7 @@ void putBack(AppDatabase& database, const std::string& databasePath, const std::
 std::string FileServices::backup(const std::string& folder, const LocalDateTime& now) {
     const std::filesystem::path path = std::filesystem::path(folder) / backupFileName(now);
     SQLite::Statement vacuum(m_database.db(), "VACUUM INTO ?");
+    fault_injection::reach("backup");
     // An absolute name is never taken for a "file:" URI.
     vacuum.bind(1, std::filesystem::absolute(path).string());
     vacuum.exec();
@@ -96,12 +141,21 @@ std::string FileServices::backup(const std::string& folder, const LocalDateTime&
 }
 
 void FileServices::restore(const std::string& file, const LocalDateTime& now) {
-    const auto replacement = checkedCopy(file);
+    // Nothing is read or written for a closed store.
+    m_database.db();
     const std::string databasePath = m_database.path().value_or("");
+    const TemporaryFile trialFile(databasePath + ".restore_check");
+    copyChecked(file, trialFile.path());
+    AppDatabase trial;
+    requireLoadable(trial, trialFile.path());
+
+    fault_injection::reach("safety-backup");
     const std::string savedPath = backup(std::filesystem::path(databasePath).parent_path().string(), now);
     try {
-        copyDatabase(*replacement, m_database.db());
+        fault_injection::reach("replace");
+        copyDatabase(trial.db(), m_database.db());
         m_database.close();
+        fault_injection::reach("reopen");
         m_database.open(databasePath);
     } catch (...) {
         try {

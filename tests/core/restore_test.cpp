@@ -1,5 +1,7 @@
 #include "services/file_services.h"
 
+#include "services/fault_injection.h"
+
 #include "domain/errors.h"
 #include "support/database_dump.h"
 #include "support/temp_database.h"
@@ -91,6 +93,19 @@ TEST_F(Restore, RejectsFilesThatAreNoSoundBackupAndChangesNothing) {
         {"no meter_records", "DROP TABLE meter_records"},
         {"no installations", "DROP TABLE installations"},
         {"no settings", "DROP TABLE settings"},
+        {"the right names but other columns",
+         "DROP TABLE vehicles; CREATE TABLE vehicles(id INTEGER PRIMARY KEY, name TEXT)"},
+        {"values the program cannot read",
+         "INSERT INTO tires(number, kind, replacement_distance, management_start_date) "
+         "VALUES('X', 'spring', 1, '2024-01-01')"},
+        {"an unknown wheel position",
+         "INSERT INTO tires(number, kind, replacement_distance, management_start_date) "
+         "VALUES('X', 'summer', 1, '2024-01-01');"
+         "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer) "
+         "VALUES(1, 1, 'frontleft', '2024-01-01', 0)"},
+        {"a trigger on a table", "CREATE TRIGGER wipe AFTER INSERT ON tires BEGIN DELETE FROM vehicles; END"},
+        {"a view", "CREATE VIEW everything AS SELECT * FROM vehicles"},
+        {"an upgrade that cannot run (version 3 with the version-4 columns)", "PRAGMA user_version=3"},
     };
     for (const auto& rejected : cases) {
         SCOPED_TRACE(rejected.what);
@@ -166,14 +181,28 @@ TEST_F(Restore, RestoringTheDatabaseFileItselfKeepsItsData) {
     expectOldDataSavedOnce();
 }
 
-// The file passes the checks, but its upgrade fails once it is in place (version 3 that already has
-// the columns version 4 adds): the previous data must come back.
-TEST_F(Restore, AFailureAfterTheReplacementPutsThePreviousDataBack) {
-    const std::string file = candidate("PRAGMA user_version=3");
+// Each step after the checks fails in turn: the data are then entirely the old ones, the store is
+// open and sound, and the program goes on working.
+TEST_F(Restore, AFailingStepLeavesTheOldDataOpen) {
+    for (const char* failingStep : {"safety-backup", "replace", "reopen"}) {
+        SCOPED_TRACE(failingStep);
+        testing::TempDatabase live;
+        live->saveVehicle({std::nullopt, "1号車", "", "", true});
+        const std::string file = candidate();
+        fault_injection::hook() = [&](std::string_view step) {
+            if (step == failingStep) {
+                throw std::runtime_error("injected failure");
+            }
+        };
 
-    EXPECT_THROW(FileServices(m_live.db()).restore(file, kNow), SQLite::Exception);
-    expectLiveUnchangedAndOpen();
-    expectOldDataSavedOnce();
+        EXPECT_THROW(FileServices(live.db()).restore(file, kNow), std::runtime_error);
+        fault_injection::hook() = nullptr;
+
+        ASSERT_TRUE(live->isOpen());
+        EXPECT_EQ(unitNames(live.db()), std::vector<std::string>{"1号車"});
+        EXPECT_EQ(live->db().execAndGet("PRAGMA quick_check").getString(), "ok");
+        EXPECT_NO_THROW(live->saveVehicle({std::nullopt, "2号車", "", "", true}));
+    }
 }
 
 TEST_F(Restore, OfAClosedStoreFailsWithoutWriting) {
