@@ -3,9 +3,8 @@
 #include "ui/common/buttons.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/formats.h"
-#include "ui/common/icons.h"
 #include "ui/common/text.h"
-#include "ui/theme.h"
+#include "ui/settings_page/card_heading.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,20 +54,10 @@ BrandOptionsCard::BrandOptionsCard(QWidget* parent)
     m_chipArea->setObjectName(QStringLiteral("brandChips"));
     m_chips->setContentsMargins(0, 0, 0, 0);
 
-    auto* icon = new QLabel(this);
-    icon->setPixmap(materialPixmap(QStringLiteral("factory"), 24, theme::primary));
-    icon->setAlignment(Qt::AlignTop);
-    auto* title = createLabel(QStringLiteral("メーカー・銘柄マスター"), TextRole::title, this);
     auto* note = createLabel(QStringLiteral("ここで登録した候補をタイヤ登録時に選択できます。"),
                              TextRole::muted, this);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(title);
-    texts->addWidget(note);
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(12);
-    heading->addWidget(icon, 0, Qt::AlignTop);
-    heading->addLayout(texts, 1);
+    QHBoxLayout* heading =
+        createCardHeading(this, QStringLiteral("factory"), QStringLiteral("メーカー・銘柄マスター"), note);
     heading->addWidget(m_add, 0, Qt::AlignVCenter);
 
     body()->setSpacing(16);

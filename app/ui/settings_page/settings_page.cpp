@@ -7,14 +7,13 @@
 #include "ui/common/fields.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/formats.h"
-#include "ui/common/icons.h"
 #include "ui/common/page_header.h"
 #include "ui/common/scroll_page.h"
 #include "ui/common/snackbar.h"
 #include "ui/common/text.h"
 #include "ui/settings_page/add_brand_dialog.h"
 #include "ui/settings_page/brand_options_card.h"
-#include "ui/theme.h"
+#include "ui/settings_page/card_heading.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -94,23 +93,13 @@ QWidget* SettingsPage::createPredictionCard() {
 QWidget* SettingsPage::createStorageCard() {
     auto* card = new Card;
     card->setObjectName(QStringLiteral("storageCard"));
-    auto* icon = new QLabel(card);
-    icon->setPixmap(materialPixmap(QStringLiteral("folder"), 24, theme::primary));
-    auto* title = createLabel(QStringLiteral("データ保存先"), TextRole::title, card);
     m_databasePath = createLabel({}, TextRole::body, card);
     m_databasePath->setObjectName(QStringLiteral("databasePath"));
     m_databasePath->setTextFormat(Qt::PlainText);
     m_databasePath->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_databasePath->setCursor(Qt::IBeamCursor);
-
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    texts->addWidget(title);
-    texts->addWidget(m_databasePath);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    row->addWidget(icon, 0, Qt::AlignTop);
-    row->addLayout(texts, 1);
+    QHBoxLayout* row =
+        createCardHeading(card, QStringLiteral("folder"), QStringLiteral("データ保存先"), m_databasePath);
     card->body()->addLayout(row);
     return card;
 }
