@@ -150,6 +150,15 @@ TEST_F(SettingsPageTest, DropDownsShowAndStoreTheSettings) {
     EXPECT_EQ(shownMessage(), std::nullopt);
 }
 
+TEST_F(SettingsPageTest, ADropDownChoiceTheStoreRefusesIsShownAndUndone) {
+    m_database->close();
+
+    choose(m_page->averageMonthsBox(), "12か月");
+
+    EXPECT_EQ(shownMessage(), "データベースが未初期化です");
+    EXPECT_EQ(m_page->averageMonthsBox()->currentText(), "3か月");
+}
+
 TEST_F(SettingsPageTest, AddBrandDialogSavesTheTrimmedNewNameOnly) {
     const struct {
         const char* name;
@@ -315,6 +324,22 @@ TEST_F(SettingsPageTest, ExportWritesTheWorkbookAndSaysWhere) {
                              toQDate(today()).toString("yyyyMMdd") + ".xlsx";
     EXPECT_EQ(shownMessage(), "Excelを出力しました：" + workbook);
     EXPECT_TRUE(std::filesystem::exists(toStdString(workbook)));
+}
+
+TEST_F(SettingsPageTest, AFolderThatCannotBeWrittenIsReportedAsAFailure) {
+    const QString missing = toQString(m_folder.file("removed meanwhile"));
+    for (QPushButton* button : {m_page->backupButton(), m_page->exportButton()}) {
+        SCOPED_TRACE(button->text().toStdString());
+        FileChooser::setNextPath(missing);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        const Snackbar* snackbar = Snackbar::shownIn(m_page->window());
+        ASSERT_NE(snackbar, nullptr);
+        EXPECT_TRUE(snackbar->isError());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_TRUE(filesIn(m_folder.path()).empty());
 }
 
 TEST_F(SettingsPageTest, ShowsTheDatabasePathAsSelectableText) {

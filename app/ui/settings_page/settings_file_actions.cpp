@@ -34,15 +34,30 @@ LocalDateTime localNow() {
 } // namespace
 
 void SettingsPage::backup() {
-    const auto folder = chooseFolder(this, QStringLiteral("バックアップ保存先を選択"));
+    writeIntoChosenFolder(
+        QStringLiteral("バックアップ保存先を選択"),
+        [](FileServices& files, const std::string& folder) { return files.backup(folder, localNow()); },
+        backupSavedMessage);
+}
+
+void SettingsPage::exportExcel() {
+    writeIntoChosenFolder(
+        QStringLiteral("Excel保存先を選択"),
+        [](FileServices& files, const std::string& folder) { return files.exportExcel(folder, today()); },
+        excelExportedMessage);
+}
+
+void SettingsPage::writeIntoChosenFolder(
+    const QString& title, const std::function<std::string(FileServices&, const std::string&)>& write,
+    std::string (*saidWhere)(const std::string&)) {
+    const auto folder = chooseFolder(this, title);
     if (!folder) {
         return;
     }
     runShowingFailure([&] {
         BusyCursor busy;
-        const std::string path =
-            FileServices(m_controller.database()).backup(toStdString(*folder), localNow());
-        showMessage(this, toQString(backupSavedMessage(path)));
+        FileServices files(m_controller.database());
+        showMessage(this, toQString(saidWhere(write(files, toStdString(*folder)))));
     });
 }
 
@@ -62,19 +77,6 @@ void SettingsPage::restore() {
         FileServices(m_controller.database()).restore(toStdString(*file), localNow());
         m_controller.load();
         showMessage(this, QString::fromUtf8(kRestoredMessage));
-    });
-}
-
-void SettingsPage::exportExcel() {
-    const auto folder = chooseFolder(this, QStringLiteral("Excel保存先を選択"));
-    if (!folder) {
-        return;
-    }
-    runShowingFailure([&] {
-        BusyCursor busy;
-        const std::string path =
-            FileServices(m_controller.database()).exportExcel(toStdString(*folder), today());
-        showMessage(this, toQString(excelExportedMessage(path)));
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -11,6 +12,7 @@ class QPushButton;
 namespace rolvane {
 
 class AppController;
+class FileServices;
 class BrandOptionsCard;
 
 // "設定・バックアップ": the two prediction settings, the brand options, where the database lies, and
@@ -43,6 +45,11 @@ private:
     void backup();
     void restore();
     void exportExcel();
+    // Asks for a folder, lets `write` put a file there while the cursor waits, and shows `saidWhere`
+    // of the file's path.
+    void writeIntoChosenFolder(const QString& title,
+                               const std::function<std::string(FileServices&, const std::string&)>& write,
+                               std::string (*saidWhere)(const std::string&));
     // Runs the action; a failure is shown and false returned.
     bool runShowingFailure(const std::function<void()>& action);
 
