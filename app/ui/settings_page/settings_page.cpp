@@ -1,0 +1,178 @@
+#include "ui/settings_page/settings_page.h"
+
+#include "app_controller.h"
+#include "domain/settings_texts.h"
+#include "ui/common/buttons.h"
+#include "ui/common/card.h"
+#include "ui/common/fields.h"
+#include "ui/common/flow_layout.h"
+#include "ui/common/formats.h"
+#include "ui/common/page_header.h"
+#include "ui/common/scroll_page.h"
+#include "ui/common/snackbar.h"
+#include "ui/common/text.h"
+#include "ui/settings_page/add_brand_dialog.h"
+#include "ui/settings_page/brand_options_card.h"
+#include "ui/settings_page/card_heading.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rolvane {
+
+namespace {
+
+// Drop-downs wider than this only spread their short choices thin.
+constexpr int kFieldMaximumWidth = 360;
+
+ComboField* createChoiceField(const QString& label, const QString& objectName) {
+    auto* field = new ComboField(label);
+    field->combo()->setObjectName(objectName);
+    field->setMaximumWidth(kFieldMaximumWidth);
+    return field;
+}
+
+void selectValue(QComboBox* combo, int value) {
+    // A stored value that is none of the choices shows as no choice.
+    combo->setCurrentIndex(combo->findData(value));
+}
+
+} // namespace
+
+SettingsPage::SettingsPage(AppController& controller, QWidget* parent)
+    : QWidget(parent), m_controller(controller) {
+    setObjectName(QStringLiteral("settingsPage"));
+    auto* page = new ScrollPage(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+
+    m_brandOptions = new BrandOptionsCard;
+    connect(m_brandOptions, &BrandOptionsCard::addRequested, this, &SettingsPage::addBrandOption);
+    connect(m_brandOptions, &BrandOptionsCard::deleteRequested, this, &SettingsPage::deleteBrandOption);
+
+    QVBoxLayout* column = page->column();
+    column->addWidget(new PageHeader(QStringLiteral("設定・バックアップ"),
+                                     QStringLiteral("予測条件の変更とデータ保全を行います。")));
+    column->addWidget(createPredictionCard());
+    column->addWidget(m_brandOptions);
+    column->addWidget(createStorageCard());
+    column->addWidget(createFileActionsCard());
+    column->addStretch();
+    refresh();
+}
+
+QWidget* SettingsPage::createPredictionCard() {
+    auto* card = new Card;
+    card->setObjectName(QStringLiteral("predictionCard"));
+    card->body()->setSpacing(16);
+
+    auto* average =
+        createChoiceField(QStringLiteral("月平均の対象期間"), QStringLiteral("averageMonthsField"));
+    m_averageMonths = average->combo();
+    for (const int months : kAverageMonthChoices) {
+        m_averageMonths->addItem(toQString(averageMonthsLabel(months)), months);
+    }
+    auto* fiscal = createChoiceField(QStringLiteral("年度開始月"), QStringLiteral("fiscalStartMonthField"));
+    m_fiscalStartMonth = fiscal->combo();
+    for (int month = 1; month <= 12; ++month) {
+        m_fiscalStartMonth->addItem(toQString(monthLabel(month)), month);
+    }
+    // Only the user's own choice writes; refresh() moves the selection without calling back.
+    connect(m_averageMonths, &QComboBox::activated, this, &SettingsPage::setAverageMonths);
+    connect(m_fiscalStartMonth, &QComboBox::activated, this, &SettingsPage::setFiscalStartMonth);
+
+    card->body()->addWidget(average);
+    card->body()->addWidget(fiscal);
+    return card;
+}
+
+QWidget* SettingsPage::createStorageCard() {
+    auto* card = new Card;
+    card->setObjectName(QStringLiteral("storageCard"));
+    m_databasePath = createLabel({}, TextRole::body, card);
+    m_databasePath->setObjectName(QStringLiteral("databasePath"));
+    m_databasePath->setTextFormat(Qt::PlainText);
+    m_databasePath->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_databasePath->setCursor(Qt::IBeamCursor);
+    QHBoxLayout* row =
+        createCardHeading(card, QStringLiteral("folder"), QStringLiteral("データ保存先"), m_databasePath);
+    card->body()->addLayout(row);
+    return card;
+}
+
+QWidget* SettingsPage::createFileActionsCard() {
+    auto* card = new Card;
+    card->setObjectName(QStringLiteral("fileActionsCard"));
+    m_backup =
+        createButton(QStringLiteral("手動バックアップ"), ButtonVariant::filled, QStringLiteral("backup"));
+    m_backup->setObjectName(QStringLiteral("backupButton"));
+    m_restore = createButton(QStringLiteral("復元"), ButtonVariant::outlined, QStringLiteral("restore"));
+    m_restore->setObjectName(QStringLiteral("restoreButton"));
+    m_export =
+        createButton(QStringLiteral("Excel出力"), ButtonVariant::outlined, QStringLiteral("table_view"));
+    m_export->setObjectName(QStringLiteral("exportButton"));
+    connect(m_backup, &QPushButton::clicked, this, &SettingsPage::backup);
+    connect(m_restore, &QPushButton::clicked, this, &SettingsPage::restore);
+    connect(m_export, &QPushButton::clicked, this, &SettingsPage::exportExcel);
+
+    auto* buttons = new QWidget(card);
+    auto* flow = new FlowLayout(buttons, 12);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : {m_backup, m_restore, m_export}) {
+        flow->addWidget(button);
+    }
+    card->body()->addWidget(buttons);
+    return card;
+}
+
+void SettingsPage::refresh() {
+    selectValue(m_averageMonths, m_controller.averageMonths());
+    selectValue(m_fiscalStartMonth, m_controller.fiscalStartMonth());
+    m_brandOptions->setOptions(m_controller.brandOptions());
+    m_databasePath->setText(toQString(m_controller.database().path().value_or(std::string())));
+}
+
+bool SettingsPage::runShowingFailure(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (...) {
+        showError(this, std::current_exception());
+        return false;
+    }
+}
+
+void SettingsPage::setAverageMonths(int index) {
+    const int months = m_averageMonths->itemData(index).toInt();
+    if (!runShowingFailure([&] { m_controller.setAverageMonths(months); })) {
+        // The drop-down must not claim a value that was not stored.
+        refresh();
+    }
+}
+
+void SettingsPage::setFiscalStartMonth(int index) {
+    const int month = m_fiscalStartMonth->itemData(index).toInt();
+    if (!runShowingFailure([&] { m_controller.setFiscalStartMonth(month); })) {
+        refresh();
+    }
+}
+
+void SettingsPage::addBrandOption() {
+    AddBrandDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (const auto name = dialog.brandName()) {
+        runShowingFailure([&] { m_controller.saveTireBrandOption(*name); });
+    }
+}
+
+void SettingsPage::deleteBrandOption(const QString& name) {
+    runShowingFailure([&] { m_controller.deleteTireBrandOption(toStdString(name)); });
+}
+
+} // namespace rolvane

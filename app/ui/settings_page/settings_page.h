@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace rolvane {
+
+class AppController;
+class FileServices;
+class BrandOptionsCard;
+
+// "設定・バックアップ": the two prediction settings, the brand options, where the database lies, and
+// the manual backup, the restore and the Excel export.
+class SettingsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsPage(AppController& controller, QWidget* parent = nullptr);
+
+    // Shows the controller's settings, brand options and the database's path.
+    void refresh();
+
+    QComboBox* averageMonthsBox() const { return m_averageMonths; }
+    QComboBox* fiscalStartMonthBox() const { return m_fiscalStartMonth; }
+    BrandOptionsCard* brandOptionsCard() const { return m_brandOptions; }
+    QLabel* databasePathLabel() const { return m_databasePath; }
+    QPushButton* backupButton() const { return m_backup; }
+    QPushButton* restoreButton() const { return m_restore; }
+    QPushButton* exportButton() const { return m_export; }
+
+private:
+    QWidget* createPredictionCard();
+    QWidget* createStorageCard();
+    QWidget* createFileActionsCard();
+
+    void addBrandOption();
+    void deleteBrandOption(const QString& name);
+    void setAverageMonths(int index);
+    void setFiscalStartMonth(int index);
+    void backup();
+    void restore();
+    void exportExcel();
+    // Asks for a folder, lets `write` put a file there while the cursor waits, and shows `saidWhere`
+    // of the file's path.
+    void writeIntoChosenFolder(const QString& title,
+                               const std::function<std::string(FileServices&, const std::string&)>& write,
+                               std::string (*saidWhere)(const std::string&));
+    // Runs the action; a failure is shown and false returned.
+    bool runShowingFailure(const std::function<void()>& action);
+
+    AppController& m_controller;
+    QComboBox* m_averageMonths = nullptr;
+    QComboBox* m_fiscalStartMonth = nullptr;
+    BrandOptionsCard* m_brandOptions = nullptr;
+    QLabel* m_databasePath = nullptr;
+    QPushButton* m_backup = nullptr;
+    QPushButton* m_restore = nullptr;
+    QPushButton* m_export = nullptr;
+};
+
+} // namespace rolvane
