@@ -2,10 +2,12 @@
 // random moments and checks that every interrupted write left all or nothing behind.
 #include "data/app_database.h"
 #include "domain/errors.h"
+#include "services/file_services.h"
 
 #include <SQLiteCpp/Exception.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -48,7 +50,14 @@ std::int64_t latestOdometer(AppDatabase& db, std::int64_t vehicleId) {
     return 0;
 }
 
-void randomWrite(AppDatabase& db, std::mt19937& random) {
+// Restores write safety backups named by the time given; a per-run counter keeps the names apart.
+LocalDateTime nextRestoreTime(unsigned seed) {
+    static int counter = 0;
+    const int n = counter++;
+    return {Date(2030, 1, 1).addDays(long(seed % 3000)), (n / 3600) % 24, (n / 60) % 60, n % 60};
+}
+
+void randomWrite(AppDatabase& db, std::mt19937& random, const std::string& snapshot, unsigned seed) {
     const auto tires = db.tires();
     const auto open = db.activeInstallations();
     const Date day = nextDay(db);
@@ -57,7 +66,7 @@ void randomWrite(AppDatabase& db, std::mt19937& random) {
     };
     const auto vehicleId = std::int64_t(pick(kVehicles) + 1);
     const auto position = kAllTirePositions[pick(kAllTirePositions.size())];
-    switch (pick(4)) {
+    switch (pick(5)) {
     case 0: {
         const Tire& tire = tires[pick(tires.size())];
         db.install(day, latestOdometer(db, vehicleId) + 100, position, *tire.id, vehicleId);
@@ -75,6 +84,12 @@ void randomWrite(AppDatabase& db, std::mt19937& random) {
         if (!open.empty()) {
             const InstallationRow& row = open[pick(open.size())];
             db.remove(day, row.id, latestOdometer(db, row.vehicleId) + 300, "季節交換");
+        }
+        break;
+    case 3:
+        // A whole restore of an earlier state, now and then.
+        if (pick(10) == 0) {
+            FileServices(db).restore(snapshot, nextRestoreTime(seed));
         }
         break;
     default: {
@@ -99,16 +114,25 @@ int main(int argc, char** argv) {
     AppDatabase db;
     db.open(std::string(argv[1]));
     seedFleet(db);
-    std::mt19937 random(unsigned(std::stoul(argv[2])));
+    const unsigned seed = unsigned(std::stoul(argv[2]));
+    std::mt19937 random(seed);
+    // A consistent earlier state to restore, kept beside the database.
+    const std::filesystem::path snapshots = std::string(argv[1]) + "-snapshots";
+    std::filesystem::create_directories(snapshots);
+    const std::string snapshot = (snapshots / "Rolvane_backup_2029-01-01T00-00-00.db").string();
+    if (!std::filesystem::exists(snapshot)) {
+        FileServices(db).backup(snapshots.string(), {Date(2029, 1, 1), 0, 0, 0});
+    }
     std::puts("ready");
     std::fflush(stdout);
     for (;;) {
         try {
-            randomWrite(db, random);
+            randomWrite(db, random, snapshot, seed);
         } catch (const StateError&) {
             // Refusals are part of the workload.
         } catch (const SQLite::Exception&) {
             // Occupied positions fail on the unique index; also part of the workload.
+        } catch (const std::filesystem::filesystem_error&) {
         }
     }
 }

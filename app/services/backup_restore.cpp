@@ -135,8 +135,18 @@ std::string FileServices::backup(const std::string& folder, const LocalDateTime&
     fault_injection::reach("backup");
     // An absolute name is never taken for a "file:" URI.
     vacuum.bind(1, std::filesystem::absolute(path).string());
-    vacuum.exec();
-    durable::flushNewFile(path);
+    const bool existedBefore = std::filesystem::exists(path);
+    try {
+        vacuum.exec();
+        durable::flushNewFile(path);
+    } catch (...) {
+        // A part of a backup (a full disk) must not stay behind under a backup's name.
+        if (!existedBefore) {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+        throw;
+    }
     return path.string();
 }
 
