@@ -6,6 +6,9 @@
 // selected year) through refresh(). Switching destination, or crossing the 760 px layout boundary,
 // destroys the screen and makes a new one through createScreen().
 //
+// refresh() runs while a dialog of the screen may be open (the dialog's save reloads the
+// controller): parent dialogs to the screen itself, not to widgets that refresh() replaces.
+//
 // A new screen derives from Screen, implements refresh(), and gets one line in createScreen()
 // (screen_factory.cpp).
 
