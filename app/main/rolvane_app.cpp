@@ -2,8 +2,10 @@
 
 #include "app_controller.h"
 
-#include <QCoreApplication>
-#include <QLabel>
+#include "ui/app_shell.h"
+#include "ui/theme.h"
+
+#include <QApplication>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -32,13 +34,17 @@ QWidget* startApplication(int, const char* const*) {
     return createFrame(controller);
 }
 
-QWidget* createFrame(AppController&) {
-    auto* frame = new QWidget;
-    auto* layout = new QVBoxLayout(frame);
-    for (const char* name : {"ホーム", "車両・距離", "タイヤ", "タイヤ移動", "交換計画", "設定"}) {
-        layout->addWidget(new QLabel(QString::fromUtf8(name), frame));
-    }
-    return frame;
+RolvaneApp::RolvaneApp(AppController& controller, QWidget* parent) : QWidget(parent) {
+    theme::applyTheme(*qApp);
+    setObjectName(QStringLiteral("rolvaneApp"));
+    m_shell = new AppShell(controller, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_shell);
+}
+
+QWidget* createFrame(AppController& controller) {
+    return new RolvaneApp(controller);
 }
 
 } // namespace rolvane

@@ -1,18 +1,28 @@
 #pragma once
 
-#include <memory>
-
-class QWidget;
+#include <QWidget>
 
 namespace rolvane {
 
 class AppController;
+class AppShell;
 
 // Registers the platform services, opens the store, loads the controller and builds the frame.
 // Throws when the store cannot be opened or the first load fails.
 QWidget* startApplication(int argc, const char* const* argv);
 
-// The frame around the navigation shell, for a loaded controller.
+// The frame: sets the application's title and theme and shows the navigation shell, its only
+// content, for a loaded controller.
+class RolvaneApp : public QWidget {
+    Q_OBJECT
+public:
+    explicit RolvaneApp(AppController& controller, QWidget* parent = nullptr);
+    AppShell* shell() const { return m_shell; }
+
+private:
+    AppShell* m_shell;
+};
+
 QWidget* createFrame(AppController& controller);
 
 } // namespace rolvane

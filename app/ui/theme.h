@@ -18,7 +18,6 @@ class QApplication;
 namespace rolvane::theme {
 
 // A light colour scheme grown from the seed #155E75.
-inline const QColor seed{0x15, 0x5E, 0x75};
 inline const QColor primary{0x00, 0x67, 0x81};
 inline const QColor onPrimary{0xFF, 0xFF, 0xFF};
 inline const QColor primaryContainer{0xBA, 0xEA, 0xFF};
@@ -33,7 +32,6 @@ inline const QColor onSurfaceVariant{0x41, 0x48, 0x4D};
 inline const QColor outline{0x71, 0x78, 0x7E};
 inline const QColor outlineVariant{0xD5, 0xDC, 0xE1};
 inline const QColor error{0xBA, 0x1A, 0x1A};
-inline const QColor errorSnackbar{0xD3, 0x2F, 0x2F};
 inline const QColor inverseSurface{0x2E, 0x31, 0x33};
 inline const QColor inverseOnSurface{0xEF, 0xF1, 0xF3};
 inline const QColor warningText{0xB7, 0x1C, 0x1C};

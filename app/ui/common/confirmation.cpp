@@ -5,7 +5,6 @@
 #include "ui/common/form_dialog.h"
 #include "ui/common/text.h"
 
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -25,37 +24,6 @@ std::optional<Question>& lastAsked() {
     return question;
 }
 
-bool showQuestion(QWidget* parent, const Question& question) {
-    QDialog dialog(parent);
-    dialog_parts::prepare(&dialog, question.title);
-    dialog.setObjectName(QStringLiteral("confirmationDialog"));
-    dialog.setMaximumWidth(560);
-    auto* text = createLabel(question.text, TextRole::body, &dialog);
-    text->setObjectName(QStringLiteral("confirmationText"));
-    auto* cancel = dialog_parts::createCancelButton(&dialog);
-    auto* confirm =
-        createButton(question.confirmText,
-                     question.destructive ? ButtonVariant::danger : ButtonVariant::filled, {}, &dialog);
-    confirm->setObjectName(QStringLiteral("confirmButton"));
-    // A slip of the Enter key must not destroy anything.
-    cancel->setDefault(true);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(confirm);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(24, 24, 24, 20);
-    layout->setSpacing(16);
-    layout->addWidget(dialog_parts::createTitle(question.title, &dialog));
-    layout->addWidget(text);
-    layout->addLayout(buttons);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 } // namespace
 
 bool askConfirmation(QWidget* parent, const Question& question) {
@@ -63,12 +31,40 @@ bool askConfirmation(QWidget* parent, const Question& question) {
     if (const auto answer = answers().take()) {
         return *answer;
     }
-    return showQuestion(parent, question);
+    ConfirmationDialog dialog(question, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool confirmDelete(QWidget* parent, const QString& name, const QString& text) {
     return askConfirmation(parent,
                            {name + QStringLiteral("を削除しますか？"), text, QStringLiteral("削除"), true});
+}
+
+ConfirmationDialog::ConfirmationDialog(const Question& question, QWidget* parent) : QDialog(parent) {
+    dialog_parts::prepare(this, question.title);
+    setObjectName(QStringLiteral("confirmationDialog"));
+    setMaximumWidth(560);
+    auto* text = createLabel(question.text, TextRole::body, this);
+    text->setObjectName(QStringLiteral("confirmationText"));
+    auto* cancel = dialog_parts::createCancelButton(this);
+    auto* confirm = createButton(
+        question.confirmText, question.destructive ? ButtonVariant::danger : ButtonVariant::filled, {}, this);
+    confirm->setObjectName(QStringLiteral("confirmButton"));
+    cancel->setDefault(true);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(confirm);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 20);
+    layout->setSpacing(16);
+    layout->addWidget(dialog_parts::createTitle(question.title, this));
+    layout->addWidget(text);
+    layout->addLayout(buttons);
 }
 
 void Confirmation::setNextAnswer(bool yes) {

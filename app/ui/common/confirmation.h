@@ -10,6 +10,7 @@
 // Tests answer without a window: Confirmation::setNextAnswer(true) before the action, then read
 // Confirmation::lastQuestion() to check what was asked.
 
+#include <QDialog>
 #include <QString>
 
 #include <optional>
@@ -30,6 +31,13 @@ struct Question {
 
 bool askConfirmation(QWidget* parent, const Question& question);
 bool confirmDelete(QWidget* parent, const QString& name, const QString& text);
+
+// The dialog askConfirmation() shows; "キャンセル" is the default button, so a slip of Enter is a no.
+class ConfirmationDialog : public QDialog {
+    Q_OBJECT
+public:
+    ConfirmationDialog(const Question& question, QWidget* parent);
+};
 
 class Confirmation {
 public:

@@ -9,12 +9,14 @@
 #include "ui/theme.h"
 
 #include <QCalendarWidget>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOption>
+#include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,6 +34,65 @@ std::optional<DatePicker::Request>& lastAsked() {
     static std::optional<DatePicker::Request> request;
     return request;
 }
+
+// Days as round marks: the chosen day filled, today ringed, days outside the range faded; no
+// colours for weekends.
+class CalendarView : public QCalendarWidget {
+public:
+    explicit CalendarView(QWidget* parent) : QCalendarWidget(parent) {
+        setGridVisible(false);
+        setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+        QTextCharFormat plain;
+        plain.setForeground(theme::onSurface);
+        for (const auto day : {Qt::Saturday, Qt::Sunday}) {
+            setWeekdayTextFormat(day, plain);
+        }
+        QTextCharFormat header;
+        header.setForeground(theme::onSurfaceVariant);
+        header.setBackground(theme::surface);
+        setHeaderTextFormat(header);
+        const std::pair<const char*, const char*> arrows[] = {{"qt_calendar_prevmonth", "chevron_left"},
+                                                              {"qt_calendar_nextmonth", "chevron_right"}};
+        for (const auto& [name, icon] : arrows) {
+            if (auto* button = findChild<QToolButton*>(QString::fromLatin1(name))) {
+                button->setIcon(materialIcon(QString::fromLatin1(icon), theme::onSurfaceVariant));
+                button->setIconSize(QSize(22, 22));
+            }
+        }
+    }
+
+protected:
+    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override {
+        const bool inRange = date >= minimumDate() && date <= maximumDate();
+        const bool shownMonth = date.month() == monthShown();
+        const bool selected = date == selectedDate();
+        const int diameter = std::min(rect.width(), rect.height()) - 4;
+        const QRectF mark(rect.center().x() - diameter / 2.0 + 0.5, rect.center().y() - diameter / 2.0 + 0.5,
+                          diameter, diameter);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->fillRect(rect, theme::surface);
+        QColor text = shownMonth ? theme::onSurface : theme::outline;
+        if (selected) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(theme::primary);
+            painter->drawEllipse(mark);
+            text = theme::onPrimary;
+        } else if (date == QDate::currentDate()) {
+            painter->setPen(QPen(theme::primary, 1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawEllipse(mark);
+            text = theme::primary;
+        }
+        if (!inRange) {
+            text = theme::outlineVariant;
+        }
+        painter->setPen(text);
+        painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -64,16 +125,14 @@ void DatePicker::reset() {
 }
 
 DatePickerDialog::DatePickerDialog(const Date& initial, const Date& first, const Date& last, QWidget* parent)
-    : QDialog(parent), m_calendar(new QCalendarWidget(this)),
-      m_selection(createLabel({}, TextRole::headline)) {
+    : QDialog(parent), m_calendar(new CalendarView(this)), m_selection(createLabel({}, TextRole::headline)) {
     const QString title = QStringLiteral("日付を選択");
     dialog_parts::prepare(this, title);
     setMinimumWidth(360);
     setObjectName(QStringLiteral("datePickerDialog"));
     m_calendar->setObjectName(QStringLiteral("calendar"));
     m_calendar->setAccessibleName(title);
-    m_calendar->setGridVisible(false);
-    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setMinimumSize(336, 300);
     m_calendar->setDateRange(toQDate(first), toQDate(last));
     m_calendar->setSelectedDate(toQDate(clampDate(initial, first, last)));
     m_selection->setObjectName(QStringLiteral("pickedDate"));
@@ -111,25 +170,28 @@ void DatePickerDialog::showSelection() {
 }
 
 DateRow::DateRow(const QString& caption, const Date& date, QWidget* parent)
-    : QAbstractButton(parent), m_date(date), m_caption(createLabel(caption, TextRole::caption)),
+    : QAbstractButton(parent), m_date(date), m_box(new QFrame),
       m_value(createLabel(dateFormat(date), TextRole::body)), m_icon(new QLabel) {
     setObjectName(QStringLiteral("dateRow"));
-    setProperty("role", QStringLiteral("dateRow"));
-    setAttribute(Qt::WA_StyledBackground);
+    setText(caption);
     setAccessibleName(caption);
     setAccessibleDescription(dateFormat(date));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    auto* label = new QLabel(caption);
+    label->setProperty("role", QStringLiteral("fieldLabel"));
+    m_box->setProperty("role", QStringLiteral("dateBox"));
     m_value->setObjectName(QStringLiteral("dateRowValue"));
-    m_icon->setPixmap(materialPixmap(QStringLiteral("calendar_today"), 22, theme::onSurfaceVariant));
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(m_caption);
-    texts->addWidget(m_value);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 8, 12, 8);
-    layout->addLayout(texts, 1);
-    layout->addWidget(m_icon);
+    m_icon->setPixmap(materialPixmap(QStringLiteral("calendar_today"), 20, theme::onSurfaceVariant));
+    auto* boxLayout = new QHBoxLayout(m_box);
+    boxLayout->setContentsMargins(12, 7, 10, 7);
+    boxLayout->addWidget(m_value, 1);
+    boxLayout->addWidget(m_icon);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(label);
+    layout->addWidget(m_box);
     connect(this, &QAbstractButton::clicked, this, &DateRow::pick);
 }
 
@@ -149,6 +211,7 @@ void DateRow::setPickable(bool pickable) {
     m_icon->setVisible(pickable);
     setCursor(pickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setFocusPolicy(pickable ? Qt::StrongFocus : Qt::NoFocus);
+    showState(pickable ? QString() : QStringLiteral("readOnly"));
 }
 
 void DateRow::pick() {
@@ -161,12 +224,23 @@ void DateRow::pick() {
     }
 }
 
-void DateRow::paintEvent(QPaintEvent*) {
-    // Only the stylesheet's box; the texts and the icon are child labels.
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+void DateRow::showState(const QString& state) {
+    m_box->setProperty("state", state);
+    m_box->style()->unpolish(m_box);
+    m_box->style()->polish(m_box);
+}
+
+// The caption, box, date and icon are children; the row itself draws nothing.
+void DateRow::paintEvent(QPaintEvent*) {}
+
+void DateRow::focusInEvent(QFocusEvent* event) {
+    QAbstractButton::focusInEvent(event);
+    showState(QStringLiteral("focused"));
+}
+
+void DateRow::focusOutEvent(QFocusEvent* event) {
+    QAbstractButton::focusOutEvent(event);
+    showState(m_pickable ? QString() : QStringLiteral("readOnly"));
 }
 
 } // namespace rolvane

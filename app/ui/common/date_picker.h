@@ -25,6 +25,7 @@
 #include <optional>
 
 class QCalendarWidget;
+class QFrame;
 class QLabel;
 class QPaintEvent;
 
@@ -65,8 +66,8 @@ private:
     QLabel* m_selection;
 };
 
-// A caption, the date under it and a calendar icon; clicking anywhere on it (or Space) opens the
-// picker. Its accessible name is the caption, its description the date shown.
+// A caption, under it the date in a field-like box with a calendar icon; clicking anywhere on it
+// (or Space) opens the picker. Its accessible name is the caption, its description the date shown.
 class DateRow : public QAbstractButton {
     Q_OBJECT
 public:
@@ -85,13 +86,17 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void showState(const QString& state);
+
     Date m_date;
     Date m_first = kFirstSelectableDate;
     Date m_last = kLastSelectableDate;
     bool m_pickable = true;
-    QLabel* m_caption;
+    QFrame* m_box;
     QLabel* m_value;
     QLabel* m_icon;
 };

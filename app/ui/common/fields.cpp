@@ -45,10 +45,6 @@ FormField::FormField(const QString& label, QWidget* editor, QWidget* parent)
     layout->addWidget(editor);
 }
 
-QString FormField::labelText() const {
-    return m_caption->text();
-}
-
 void FormField::setHelperText(const QString& text) {
     if (!m_helper) {
         m_helper = createLabel(text, TextRole::caption, this);

@@ -32,7 +32,6 @@ class FormField : public QWidget {
 public:
     FormField(const QString& label, QWidget* editor, QWidget* parent = nullptr);
 
-    QString labelText() const;
     QLabel* caption() const { return m_caption; }
     QWidget* editor() const { return m_editor; }
     void setHelperText(const QString& text);

@@ -98,7 +98,10 @@ int FlowLayout::arrangeColumns(const QRect& area, bool apply) const {
     }
     const int gap = spacing();
     const int fitting = std::max(1, (area.width() + gap) / (m_minimumColumnWidth + gap));
-    const int columns = std::min<int>(fitting, int(visible.size()));
+    // Balanced rows: four items that do not fit in one row go two by two, not three and one.
+    const int count = int(visible.size());
+    const int rows = (count + fitting - 1) / fitting;
+    const int columns = (count + rows - 1) / rows;
     const int columnWidth = std::max(1, (area.width() - gap * (columns - 1)) / columns);
     int y = area.y();
     for (int start = 0; start < visible.size(); start += columns) {

@@ -6,7 +6,8 @@
 //   auto* cards = new FlowLayout(container, 16);
 //   cards->setMinimumColumnWidth(220);                 // equal columns, as many as fit, stretched
 //
-// Items keep their size hint height; in column mode every item in a row gets the same width.
+// Items keep their size hint height; in column mode every item gets the same width and the rows
+// are balanced (four items that do not fit in one row go two by two).
 
 #include <QLayout>
 #include <QList>

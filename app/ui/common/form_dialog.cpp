@@ -34,7 +34,7 @@ void prepare(QDialog* dialog, const QString& title) {
     dialog->setAccessibleName(title);
     dialog->setModal(true);
     dialog->setProperty("role", QStringLiteral("dialog"));
-    dialog->setMinimumWidth(420);
+    dialog->setMinimumWidth(460);
 }
 
 } // namespace dialog_parts

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace rolvane {
 
 namespace {
@@ -34,6 +36,7 @@ const QHash<QString, char16_t>& codepoints() {
         {"chevron_right", 0xe5cc},
         {"close", 0xe5cd},
         {"compare_arrows", 0xe915},
+        {"construction", 0xea3c},
         {"currency_yen", 0xeafb},
         {"delete", 0xe872},
         {"delete_outline", 0xe92e},
@@ -104,6 +107,41 @@ QChar glyph(const QString& name) {
     return found == codepoints().constEnd() ? QChar() : QChar(*found);
 }
 
+qreal signedArea(const QPolygonF& polygon) {
+    qreal twice = 0;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % polygon.size()];
+        twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return twice / 2;
+}
+
+// The contours to trace for the outlined form: every outer edge and the large holes. Small holes
+// (tread marks, calendar days, wheel hubs) would crowd a thin outline at icon size. Outer edges
+// and holes run in opposite directions in the font.
+QPainterPath outlineContours(const QPainterPath& glyphPath, qreal size) {
+    const QList<QPolygonF> polygons = glyphPath.toSubpathPolygons();
+    const auto largest = std::max_element(polygons.begin(), polygons.end(), [](const auto& a, const auto& b) {
+        return std::abs(signedArea(a)) < std::abs(signedArea(b));
+    });
+    if (largest == polygons.end()) {
+        return {};
+    }
+    const bool outerPositive = signedArea(*largest) > 0;
+    const qreal smallArea = 0.0105 * size * size;
+    QPainterPath outline;
+    for (const QPolygonF& polygon : polygons) {
+        const qreal area = signedArea(polygon);
+        const bool outer = (area > 0) == outerPositive;
+        if (outer || std::abs(area) >= smallArea) {
+            outline.addPolygon(polygon);
+            outline.closeSubpath();
+        }
+    }
+    return outline;
+}
+
 void paintGlyph(QPainter& painter, const QRectF& box, QChar character, const QColor& color, IconStyle style) {
     // The font's em square is the icon's box; scale it to the smaller side and centre it.
     const qreal size = qMin(box.width(), box.height());
@@ -123,7 +161,7 @@ void paintGlyph(QPainter& painter, const QRectF& box, QChar character, const QCo
         painter.fillPath(path, color);
     } else {
         // The font has only filled shapes; tracing their edges gives the outlined form.
-        painter.strokePath(path,
+        painter.strokePath(outlineContours(path, font.pixelSize()),
                            QPen(color, qMax(1.0, size / 16.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     painter.restore();

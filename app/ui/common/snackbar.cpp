@@ -14,6 +14,7 @@ namespace rolvane {
 namespace {
 
 const QString kObjectName = QStringLiteral("snackbar");
+constexpr int kMinimumWidth = 288;
 constexpr int kMaximumWidth = 640;
 constexpr int kMargin = 16;
 
@@ -81,7 +82,13 @@ bool Snackbar::eventFilter(QObject* watched, QEvent* event) {
 
 void Snackbar::place() {
     const QRect area = parentWidget()->rect();
-    const int width = std::min(kMaximumWidth, area.width() - 2 * kMargin);
+    // As wide as the text needs, within the window and a readable line length.
+    const QMargins margins = layout()->contentsMargins();
+    const int textWidth = m_label->fontMetrics()
+                              .boundingRect(QRect(0, 0, kMaximumWidth, 10000), Qt::TextWordWrap, text())
+                              .width();
+    const int wanted = std::max(kMinimumWidth, textWidth + margins.left() + margins.right() + 2);
+    const int width = std::min({wanted, kMaximumWidth, area.width() - 2 * kMargin});
     const int height = layout()->hasHeightForWidth() ? layout()->heightForWidth(width) : sizeHint().height();
     setGeometry(area.center().x() - width / 2, area.bottom() - kMargin - height, width, height);
 }

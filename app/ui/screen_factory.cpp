@@ -1,0 +1,17 @@
+#include "ui/destinations.h"
+#include "ui/home_page.h"
+#include "ui/placeholder_page.h"
+#include "ui/screen.h"
+
+namespace rolvane {
+
+Screen* createScreen(int index, AppController& controller) {
+    switch (index) {
+    case 0:
+        return new HomePage(controller);
+    default:
+        return new PlaceholderPage(controller, destinations().at(std::size_t(index)).label);
+    }
+}
+
+} // namespace rolvane
