@@ -2,6 +2,7 @@
 #include "ui/home_page.h"
 #include "ui/placeholder_page.h"
 #include "ui/screen.h"
+#include "ui/settings_page/settings_page.h"
 
 namespace rolvane {
 
@@ -9,6 +10,8 @@ Screen* createScreen(int index, AppController& controller) {
     switch (index) {
     case 0:
         return new HomePage(controller);
+    case 5:
+        return new SettingsPage(controller);
     default:
         return new PlaceholderPage(controller, destinations().at(std::size_t(index)).label);
     }

@@ -92,7 +92,7 @@ protected:
         return names;
     }
 
-    testing::DatabaseDump liveData() const { return testing::dumpDatabase(m_database.filePath()); }
+    std::string liveData() const { return testing::dumpDatabaseFile(m_database.filePath()); }
 
     // Presses "追加" and lets `fill` work the dialog while it is open.
     void runAddDialog(const std::function<void(AddBrandDialog*)>& fill) {
@@ -268,7 +268,7 @@ TEST_F(SettingsPageTest, BackupThenRestoreBringsTheOldDataBack) {
     ASSERT_EQ(backups.size(), 1u);
     const std::string backupFile = m_folder.file(backups.front());
     EXPECT_EQ(shownMessage(), "バックアップを保存しました：" + toQString(backupFile));
-    const auto saved = testing::dumpDatabase(backupFile);
+    const auto saved = testing::dumpDatabaseFile(backupFile);
     EXPECT_EQ(saved, liveData());
 
     m_controller.saveTireBrandOption("後から追加");

@@ -56,7 +56,7 @@ void SettingsPage::writeIntoChosenFolder(
     }
     runShowingFailure([&] {
         BusyCursor busy;
-        FileServices files(m_controller.database());
+        FileServices files(controller().database());
         showMessage(this, toQString(saidWhere(write(files, toStdString(*folder)))));
     });
 }
@@ -74,8 +74,8 @@ void SettingsPage::restore() {
     }
     runShowingFailure([&] {
         BusyCursor busy;
-        FileServices(m_controller.database()).restore(toStdString(*file), localNow());
-        m_controller.load();
+        FileServices(controller().database()).restore(toStdString(*file), localNow());
+        controller().load();
         showMessage(this, QString::fromUtf8(kRestoredMessage));
     });
 }

@@ -42,8 +42,7 @@ void selectValue(QComboBox* combo, int value) {
 
 } // namespace
 
-SettingsPage::SettingsPage(AppController& controller, QWidget* parent)
-    : QWidget(parent), m_controller(controller) {
+SettingsPage::SettingsPage(AppController& controller, QWidget* parent) : Screen(controller, parent) {
     setObjectName(QStringLiteral("settingsPage"));
     auto* page = new ScrollPage(this);
     auto* layout = new QVBoxLayout(this);
@@ -130,10 +129,10 @@ QWidget* SettingsPage::createFileActionsCard() {
 }
 
 void SettingsPage::refresh() {
-    selectValue(m_averageMonths, m_controller.averageMonths());
-    selectValue(m_fiscalStartMonth, m_controller.fiscalStartMonth());
-    m_brandOptions->setOptions(m_controller.brandOptions());
-    m_databasePath->setText(toQString(m_controller.database().path().value_or(std::string())));
+    selectValue(m_averageMonths, controller().averageMonths());
+    selectValue(m_fiscalStartMonth, controller().fiscalStartMonth());
+    m_brandOptions->setOptions(controller().brandOptions());
+    m_databasePath->setText(toQString(controller().database().path().value_or(std::string())));
 }
 
 bool SettingsPage::runShowingFailure(const std::function<void()>& action) {
@@ -148,7 +147,7 @@ bool SettingsPage::runShowingFailure(const std::function<void()>& action) {
 
 void SettingsPage::setAverageMonths(int index) {
     const int months = m_averageMonths->itemData(index).toInt();
-    if (!runShowingFailure([&] { m_controller.setAverageMonths(months); })) {
+    if (!runShowingFailure([&] { controller().setAverageMonths(months); })) {
         // The drop-down must not claim a value that was not stored.
         refresh();
     }
@@ -156,7 +155,7 @@ void SettingsPage::setAverageMonths(int index) {
 
 void SettingsPage::setFiscalStartMonth(int index) {
     const int month = m_fiscalStartMonth->itemData(index).toInt();
-    if (!runShowingFailure([&] { m_controller.setFiscalStartMonth(month); })) {
+    if (!runShowingFailure([&] { controller().setFiscalStartMonth(month); })) {
         refresh();
     }
 }
@@ -167,12 +166,12 @@ void SettingsPage::addBrandOption() {
         return;
     }
     if (const auto name = dialog.brandName()) {
-        runShowingFailure([&] { m_controller.saveTireBrandOption(*name); });
+        runShowingFailure([&] { controller().saveTireBrandOption(*name); });
     }
 }
 
 void SettingsPage::deleteBrandOption(const QString& name) {
-    runShowingFailure([&] { m_controller.deleteTireBrandOption(toStdString(name)); });
+    runShowingFailure([&] { controller().deleteTireBrandOption(toStdString(name)); });
 }
 
 } // namespace rolvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/screen.h"
 
 #include <functional>
 #include <string>
@@ -17,13 +17,13 @@ class BrandOptionsCard;
 
 // "設定・バックアップ": the two prediction settings, the brand options, where the database lies, and
 // the manual backup, the restore and the Excel export.
-class SettingsPage : public QWidget {
+class SettingsPage : public Screen {
     Q_OBJECT
 public:
     explicit SettingsPage(AppController& controller, QWidget* parent = nullptr);
 
     // Shows the controller's settings, brand options and the database's path.
-    void refresh();
+    void refresh() override;
 
     QComboBox* averageMonthsBox() const { return m_averageMonths; }
     QComboBox* fiscalStartMonthBox() const { return m_fiscalStartMonth; }
@@ -53,7 +53,6 @@ private:
     // Runs the action; a failure is shown and false returned.
     bool runShowingFailure(const std::function<void()>& action);
 
-    AppController& m_controller;
     QComboBox* m_averageMonths = nullptr;
     QComboBox* m_fiscalStartMonth = nullptr;
     BrandOptionsCard* m_brandOptions = nullptr;
