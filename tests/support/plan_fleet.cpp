@@ -1,5 +1,6 @@
 #include "support/plan_fleet.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -20,6 +21,7 @@ constexpr VehicleShape kVehicles[] = {
     {"1", "品川 100 か 12-34", 5200, 0}, {"2", "品川 100 か 23-45", 4100, 0},
     {"3", "品川 130 さ 31-08", 6300, 0}, {"4", "多摩 100 あ 45-67", 3600, 2},
     {"5", "多摩 100 あ 56-78", 4800, 4}, {"6", "横浜 100 た 67-89", 3900, 7},
+    {"7", "横浜 100 た 70-12", 4400, 9}, {"8", "横浜 130 た 81-23", 5000, 10},
 };
 // Month ends read before the end of last month: one more than the longest averaging period.
 constexpr int kHistoryMonths = 14;
@@ -92,7 +94,9 @@ private:
         const Reading& latest = readings.back();
         for (int slot = 0; slot < 6; ++slot) {
             const int variant = index * 6 + slot;
-            const Reading& start = readings[std::size_t((index * 2 + slot) % 6)];
+            // Mounted at one of the first month ends, never at the latest reading.
+            const std::size_t starts = std::min<std::size_t>(6, readings.size() - 1);
+            const Reading& start = readings[std::size_t(index * 2 + slot) % starts];
             Tire planned = tire(tireNumber('T', variant + 1), variant);
             // Months from the latest reading to the replacement: a few due already, the rest spread out.
             const int monthsAhead = (index * 5 + slot * 3) % 15 - 1;
@@ -134,7 +138,7 @@ private:
 
     // Read on the 15th only: no month has a distance.
     void writeUnreadVehicle() {
-        const std::int64_t vehicleId = m_db.saveVehicle({std::nullopt, "7", "横浜 100 た 78-90", "", true});
+        const std::int64_t vehicleId = m_db.saveVehicle({std::nullopt, "9", "横浜 100 た 78-90", "", true});
         std::int64_t odometer = 310000;
         for (int month = 6; month >= 1; --month) {
             const Date date = m_today.firstOfMonthPlus(-month).addDays(14);
@@ -142,7 +146,7 @@ private:
             m_db.saveMeterRecord({vehicleId, date, odometer, false});
             if (month == 6) {
                 for (const TirePosition position : {TirePosition::frontLeft, TirePosition::frontRight}) {
-                    const int number = position == TirePosition::frontLeft ? 71 : 72;
+                    const int number = position == TirePosition::frontLeft ? 91 : 92;
                     m_db.install(date, odometer, position,
                                  m_db.saveTire(tire(tireNumber('T', number), number)), vehicleId);
                 }

@@ -39,7 +39,6 @@ QColor differenceColor(DifferenceKind kind) {
 Card* createSummaryCard(const QString& objectName, const QString& title, QLabel* value) {
     auto* card = new Card;
     card->setObjectName(objectName);
-    card->setFixedWidth(kSummaryCardWidth);
     card->body()->setSpacing(4);
     auto* caption = createLabel(title, TextRole::body, card);
     caption->setWordWrap(false);
@@ -111,7 +110,10 @@ QWidget* BudgetPage::createHeader() {
     auto* header = new PageHeader(
         QStringLiteral("交換計画カレンダー"),
         QStringLiteral("月末メーター実績から、交換予定月・予想距離・購入予算を確認します。"), {controls});
-    header->setContentsMargins(theme::pageMargin, theme::pageMargin, theme::pageMargin, 0);
+    header->setContentsMargins(theme::pageMargin, theme::pageMargin, theme::pageMargin, 12);
+    // The header puts the year controls under the texts when narrow; its side-by-side width must not
+    // hold the page wide.
+    header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return header;
 }
 
@@ -124,6 +126,7 @@ QWidget* BudgetPage::createSummary() {
     cards->setObjectName(QStringLiteral("summaryCards"));
     auto* flow = new FlowLayout(cards, theme::sectionSpacing);
     flow->setContentsMargins(0, 0, 0, 0);
+    flow->setMinimumColumnWidth(kSummaryCardWidth);
     for (std::size_t i = 0; i < m_summary.size(); ++i) {
         m_summary[i] = createLabel({}, TextRole::headline);
         flow->addWidget(createSummaryCard(names[i], titles[i], m_summary[i]));

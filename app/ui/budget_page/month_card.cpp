@@ -51,9 +51,7 @@ MonthCard::MonthCard(int month, QWidget* parent)
     setStyleSheet(kCardStyle);
     setFixedHeight(height);
 
-    QFont bold = m_title->font();
-    bold.setBold(true);
-    m_title->setFont(bold);
+    m_title->setStyleSheet(QStringLiteral("font-weight: bold;"));
     m_title->setObjectName(QStringLiteral("monthTitle"));
     m_count->setObjectName(QStringLiteral("monthCount"));
     m_count->setWordWrap(false);

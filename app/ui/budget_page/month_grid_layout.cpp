@@ -45,8 +45,12 @@ int MonthGridLayout::heightForWidth(int width) const {
 }
 
 QSize MonthGridLayout::minimumSize() const {
-    // One column of cards fits any width.
-    return {0, heightForWidth(0)};
+    // The height follows the width (heightForWidth); alone, one card is the least it needs.
+    QSize size;
+    for (const QLayoutItem* item : m_items) {
+        size = size.expandedTo(item->minimumSize());
+    }
+    return size;
 }
 
 QSize MonthGridLayout::sizeHint() const {
