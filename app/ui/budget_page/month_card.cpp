@@ -49,7 +49,7 @@ MonthCard::MonthCard(int month, QWidget* parent)
     setAccessibleName(toQString(monthText(month)));
     setProperty("role", QStringLiteral("monthCard"));
     setStyleSheet(kCardStyle);
-    setFixedHeight(height);
+    setFixedHeight(cardHeight);
 
     m_title->setStyleSheet(QStringLiteral("font-weight: bold;"));
     m_title->setObjectName(QStringLiteral("monthTitle"));

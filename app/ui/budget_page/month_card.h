@@ -17,7 +17,7 @@ class TextRowList;
 class MonthCard : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int height = 190;
+    static constexpr int cardHeight = 190;
 
     explicit MonthCard(int month, QWidget* parent = nullptr);
 
