@@ -4,13 +4,18 @@
 #include "app_controller.h"
 #include "support/plan_fleet.h"
 #include "support/temp_database.h"
+#include "ui/budget_page/month_card.h"
+#include "ui/budget_page/text_row_list.h"
 #include "ui/common/formats.h"
 #include "ui/theme.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QListView>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +48,34 @@ void renderScrolled(QWidget& page, const QSize& size, int offset, const QString&
     scroll->verticalScrollBar()->setValue(0);
 }
 
+// The tooltip of the first plan box of the current month, over the page.
+void renderTooltip(BudgetPage& page, const QSize& size, const QString& name) {
+    page.resize(size);
+    QApplication::processEvents();
+    QListView* plans = page.monthCard(today().month())->planList();
+    const QModelIndex first = plans->model()->index(0, 0);
+    ASSERT_TRUE(first.isValid());
+    page.findChild<QScrollArea*>()->ensureWidgetVisible(plans);
+    QApplication::processEvents();
+    const QRect box = plans->visualRect(first);
+    QPixmap picture = page.grab();
+    QToolTip::showText(plans->viewport()->mapToGlobal(box.center()), first.data(Qt::ToolTipRole).toString(),
+                       plans);
+    QApplication::processEvents();
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            tip = widget;
+        }
+    }
+    ASSERT_NE(tip, nullptr);
+    QPainter painter(&picture);
+    painter.drawPixmap(plans->viewport()->mapTo(&page, box.center()) + QPoint(8, 16), tip->grab());
+    painter.end();
+    QToolTip::hideText();
+    EXPECT_TRUE(picture.save(galleryFile(name)));
+}
+
 } // namespace
 
 TEST(BudgetGallery, PlanScreen) {
@@ -61,6 +94,7 @@ TEST(BudgetGallery, PlanScreen) {
     renderScrolled(page, {700, 900}, 1400, "budget_700x900_middle");
     renderScrolled(page, {700, 900}, 100000, "budget_700x900_end");
     render(page, {420, 900}, "budget_420x900");
+    renderTooltip(page, {1280, 720}, "budget_tooltip_1280x720");
     page.setSelectedYear(today().year() - 1);
     render(page, {1280, 720}, "budget_previous_year_1280x720");
 

@@ -33,13 +33,20 @@ void TextRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     QRect row = option.rect;
+    const bool focused = option.state.testFlag(QStyle::State_HasFocus);
     if (m_look.boxed) {
         row.adjust(0, 0, 0, -kBoxGap);
-        QPainterPath box;
-        box.addRoundedRect(QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-        const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
+    }
+    QPainterPath box;
+    box.addRoundedRect(QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    if (m_look.boxed) {
         painter->fillPath(box, theme::surface);
-        painter->setPen(hovered ? kBoxHoverBorder : kBoxBorder);
+        painter->setPen(option.state.testFlag(QStyle::State_MouseOver) ? kBoxHoverBorder : kBoxBorder);
+        painter->drawPath(box);
+    }
+    // Keyboard users see which row they are on.
+    if (focused) {
+        painter->setPen(QPen(theme::primary, 2));
         painter->drawPath(box);
     }
     QRect content = row.adjusted(kPadding, 0, -kPadding, 0);
