@@ -44,8 +44,7 @@ MonthCard::MonthCard(int month, QWidget* parent)
                                .boldTitle = true,
                                .smallSubtitle = true},
                               TextRowList::Height::scrollRows)) {
-    const QString name = QStringLiteral("monthCard%1").arg(month);
-    setObjectName(name);
+    setObjectName(QStringLiteral("monthCard%1").arg(month));
     setAccessibleName(toQString(monthText(month)));
     setProperty("role", QStringLiteral("monthCard"));
     setStyleSheet(kCardStyle);
