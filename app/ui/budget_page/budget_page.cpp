@@ -176,9 +176,12 @@ QWidget* BudgetPage::createReplacementCard() {
 }
 
 void BudgetPage::refresh() {
-    const PlanInputs inputs{
-        m_controller.tires(),     m_controller.activeInstallations(), m_controller.installationRows(),
-        m_controller.meterRows(), m_controller.treadInspections(),    m_controller.averageMonths()};
+    const PlanInputs inputs{.tires = m_controller.tires(),
+                            .activeInstallations = m_controller.activeInstallations(),
+                            .installationRows = m_controller.installationRows(),
+                            .meterRows = m_controller.meterRows(),
+                            .treadInspections = m_controller.treadInspections(),
+                            .averageMonths = m_controller.averageMonths()};
     m_plans = createPlans(inputs, today());
     m_undated = undatedPlans(m_plans);
     showYear();
