@@ -32,6 +32,7 @@ const QHash<QString, char16_t>& codepoints() {
         {"category", 0xe574},
         {"check", 0xe5ca},
         {"check_circle", 0xe86c},
+        {"checklist", 0xe6b1},
         {"chevron_left", 0xe5cb},
         {"chevron_right", 0xe5cc},
         {"close", 0xe5cd},

@@ -1,0 +1,239 @@
+#include "ui/budget_page/budget_page.h"
+
+#include "app_controller.h"
+#include "domain/plan_texts.h"
+#include "ui/budget_page/month_card.h"
+#include "ui/budget_page/month_grid_layout.h"
+#include "ui/budget_page/section_card.h"
+#include "ui/budget_page/text_row_list.h"
+#include "ui/common/buttons.h"
+#include "ui/common/card.h"
+#include "ui/common/flow_layout.h"
+#include "ui/common/formats.h"
+#include "ui/common/page_header.h"
+#include "ui/common/scroll_page.h"
+#include "ui/common/text.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace rolvane {
+
+namespace {
+
+constexpr int kSummaryCardWidth = 220;
+const QColor kReachedPlan{0x00, 0x79, 0x6B};
+const QColor kShortOfPlan{0xEF, 0x6C, 0x00};
+const QColor kUndatedIcon{0xEF, 0x6C, 0x00};
+
+const RowLook kSectionRowLook{.iconName = {}, .iconColor = theme::primary, .height = 52};
+
+QColor differenceColor(DifferenceKind kind) {
+    return kind == DifferenceKind::shortOfPlan ? kShortOfPlan : kReachedPlan;
+}
+
+Card* createSummaryCard(const QString& objectName, const QString& title, QLabel* value) {
+    auto* card = new Card;
+    card->setObjectName(objectName);
+    card->body()->setSpacing(4);
+    auto* caption = createLabel(title, TextRole::body, card);
+    caption->setWordWrap(false);
+    value->setParent(card);
+    value->setObjectName(QStringLiteral("value"));
+    card->body()->addWidget(caption);
+    card->body()->addWidget(value);
+    return card;
+}
+
+} // namespace
+
+BudgetPage::BudgetPage(AppController& controller, QWidget* parent)
+    : QWidget(parent), m_controller(controller), m_selectedYear(today().year()) {
+    setObjectName(QStringLiteral("budgetPage"));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, theme::pageBackground);
+    setPalette(background);
+
+    auto* page = new ScrollPage(this);
+    QVBoxLayout* column = page->column();
+    column->setContentsMargins(theme::pageMargin, theme::sectionSpacing, theme::pageMargin,
+                               theme::pageMargin);
+    column->addWidget(createSummary());
+    column->addWidget(createMonthGrid());
+    column->addWidget(createUndatedCard());
+    column->addWidget(createReplacementCard());
+    auto* safety = createLabel(
+        QStringLiteral("交換予測は購入計画用の目安です。タイヤの安全性を保証するものではありません。"),
+        TextRole::warning);
+    safety->setObjectName(QStringLiteral("safetyNote"));
+    column->addWidget(safety);
+    column->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createHeader());
+    layout->addWidget(page, 1);
+    refresh();
+}
+
+QWidget* BudgetPage::createHeader() {
+    m_previousYear = createIconButton(QStringLiteral("chevron_left"), QStringLiteral("前年"));
+    m_previousYear->setObjectName(QStringLiteral("previousYearButton"));
+    m_yearLabel = createLabel({}, TextRole::headline);
+    m_yearLabel->setObjectName(QStringLiteral("selectedYear"));
+    m_yearLabel->setAlignment(Qt::AlignCenter);
+    m_nextYear = createIconButton(QStringLiteral("chevron_right"), QStringLiteral("翌年"));
+    m_nextYear->setObjectName(QStringLiteral("nextYearButton"));
+    m_thisYear = createButton(QStringLiteral("今年"), ButtonVariant::text);
+    m_thisYear->setObjectName(QStringLiteral("thisYearButton"));
+    connect(m_previousYear, &QToolButton::clicked, this, [this] { setSelectedYear(m_selectedYear - 1); });
+    connect(m_nextYear, &QToolButton::clicked, this, [this] { setSelectedYear(m_selectedYear + 1); });
+    connect(m_thisYear, &QPushButton::clicked, this, [this] { setSelectedYear(today().year()); });
+
+    auto* controls = new QWidget;
+    controls->setObjectName(QStringLiteral("yearControls"));
+    auto* row = new QHBoxLayout(controls);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(m_previousYear);
+    row->addWidget(m_yearLabel);
+    row->addWidget(m_nextYear);
+    row->addSpacing(4);
+    row->addWidget(m_thisYear);
+
+    auto* header = new PageHeader(
+        QStringLiteral("交換計画カレンダー"),
+        QStringLiteral("月末メーター実績から、交換予定月・予想距離・購入予算を確認します。"), {controls});
+    header->setContentsMargins(theme::pageMargin, theme::pageMargin, theme::pageMargin, 12);
+    // The header puts the year controls under the texts when narrow; its side-by-side width must not
+    // hold the page wide.
+    header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return header;
+}
+
+QWidget* BudgetPage::createSummary() {
+    const QString titles[] = {QStringLiteral("年間交換予定"), QStringLiteral("年間購入予定額"),
+                              QStringLiteral("予測不可"), QStringLiteral("平均対象")};
+    const QString names[] = {QStringLiteral("summaryYearReplacements"), QStringLiteral("summaryYearBudget"),
+                             QStringLiteral("summaryUndated"), QStringLiteral("summaryAverageMonths")};
+    auto* cards = new QWidget;
+    cards->setObjectName(QStringLiteral("summaryCards"));
+    auto* flow = new FlowLayout(cards, theme::sectionSpacing);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setMinimumColumnWidth(kSummaryCardWidth);
+    for (std::size_t i = 0; i < m_summary.size(); ++i) {
+        m_summary[i] = createLabel({}, TextRole::headline);
+        flow->addWidget(createSummaryCard(names[i], titles[i], m_summary[i]));
+    }
+    return cards;
+}
+
+QWidget* BudgetPage::createMonthGrid() {
+    m_monthGrid = new QWidget;
+    m_monthGrid->setObjectName(QStringLiteral("monthGrid"));
+    auto* grid = new MonthGridLayout(m_monthGrid);
+    for (int month = 1; month <= 12; ++month) {
+        m_monthCards[std::size_t(month - 1)] = new MonthCard(month);
+        grid->addWidget(m_monthCards[std::size_t(month - 1)]);
+    }
+    return m_monthGrid;
+}
+
+QWidget* BudgetPage::createUndatedCard() {
+    RowLook look = kSectionRowLook;
+    look.iconName = QStringLiteral("warning_amber");
+    look.iconColor = kUndatedIcon;
+    m_undatedList = new TextRowList(look, TextRowList::Height::fitRows);
+    m_undatedList->setObjectName(QStringLiteral("undatedList"));
+    m_undatedList->setAccessibleName(QStringLiteral("予測できないタイヤ"));
+    m_noUndated = createLabel(QStringLiteral("予測不可のタイヤはありません。"), TextRole::muted);
+    m_noUndated->setObjectName(QStringLiteral("noUndated"));
+    return createSectionCard(
+        QStringLiteral("undatedCard"), QStringLiteral("予測できないタイヤ"),
+        QStringLiteral("月末メーターを毎月入力すると予測できます。未入力月は0kmとして扱いません。"),
+        m_undatedList, m_noUndated);
+}
+
+QWidget* BudgetPage::createReplacementCard() {
+    RowLook look = kSectionRowLook;
+    look.iconName = QStringLiteral("checklist");
+    m_replacementList = new TextRowList(look, TextRowList::Height::fitRows);
+    m_replacementList->setObjectName(QStringLiteral("replacementList"));
+    m_replacementList->setAccessibleName(QStringLiteral("交換予測と実績の比較"));
+    m_noReplacements = createLabel(QStringLiteral("交換実績はまだありません。タイヤ画面から登録できます。"),
+                                   TextRole::muted);
+    m_noReplacements->setObjectName(QStringLiteral("noReplacements"));
+    return createSectionCard(
+        QStringLiteral("replacementCard"), QStringLiteral("交換予測と実績の比較"),
+        QStringLiteral("交換理由と実際の交換距離を蓄積し、次回の交換目安を見直す材料にします。"),
+        m_replacementList, m_noReplacements);
+}
+
+void BudgetPage::refresh() {
+    const PlanInputs inputs{.tires = m_controller.tires(),
+                            .activeInstallations = m_controller.activeInstallations(),
+                            .installationRows = m_controller.installationRows(),
+                            .meterRows = m_controller.meterRows(),
+                            .treadInspections = m_controller.treadInspections(),
+                            .averageMonths = m_controller.averageMonths()};
+    m_plans = createPlans(inputs, today());
+    m_undated = undatedPlans(m_plans);
+    showYear();
+    showUndated();
+    showReplacements();
+}
+
+void BudgetPage::setSelectedYear(int year) {
+    m_selectedYear = year;
+    showYear();
+}
+
+void BudgetPage::showYear() {
+    const YearPlan year = yearPlan(m_plans, m_selectedYear);
+    const BudgetSummaryTexts summary =
+        budgetSummaryTexts(year, m_undated.size(), m_controller.averageMonths());
+    m_yearLabel->setText(toQString(yearText(m_selectedYear)));
+    m_summary[0]->setText(toQString(summary.yearReplacements));
+    m_summary[1]->setText(toQString(summary.yearBudget));
+    m_summary[2]->setText(toQString(summary.undated));
+    m_summary[3]->setText(toQString(summary.averageMonths));
+    const Date now = today();
+    for (int month = 1; month <= 12; ++month) {
+        const std::size_t index = std::size_t(month - 1);
+        m_monthCards[index]->setPlans(year.byMonth[index],
+                                      isCurrentMonth(Date(m_selectedYear, month, 1), now));
+    }
+}
+
+void BudgetPage::showUndated() {
+    QList<TextRow> rows;
+    for (const ReplacementPlan& plan : m_undated) {
+        rows.append({toQString(planTitle(plan)), toQString(plan.message), {}, {}, {}});
+    }
+    m_undatedList->setVisible(!rows.isEmpty());
+    m_noUndated->setVisible(rows.isEmpty());
+    m_undatedList->setRows(std::move(rows));
+}
+
+void BudgetPage::showReplacements() {
+    QList<TextRow> rows;
+    for (const ReplacementRow& record : comparedReplacements(m_controller.replacementRecords())) {
+        TextRow row{toQString(replacementTitle(record)), toQString(replacementDistances(record)), {}, {}, {}};
+        if (const auto difference = distanceDifference(record)) {
+            row.trailing = toQString(difference->text);
+            row.trailingColor = differenceColor(difference->kind);
+        }
+        rows.append(row);
+    }
+    m_replacementList->setVisible(!rows.isEmpty());
+    m_noReplacements->setVisible(rows.isEmpty());
+    m_replacementList->setRows(std::move(rows));
+}
+
+} // namespace rolvane
