@@ -1,3 +1,4 @@
+#include "ui/budget_page/budget_page.h"
 #include "ui/destinations.h"
 #include "ui/home_page.h"
 #include "ui/placeholder_page.h"
@@ -12,6 +13,8 @@ Screen* createScreen(int index, AppController& controller) {
         return new HomePage(controller);
     case 5:
         return new SettingsPage(controller);
+    case 4:
+        return new BudgetPage(controller);
     default:
         return new PlaceholderPage(controller, destinations().at(std::size_t(index)).label);
     }

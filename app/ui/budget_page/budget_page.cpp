@@ -52,7 +52,7 @@ Card* createSummaryCard(const QString& objectName, const QString& title, QLabel*
 } // namespace
 
 BudgetPage::BudgetPage(AppController& controller, QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_selectedYear(today().year()) {
+    : Screen(controller, parent), m_selectedYear(today().year()) {
     setObjectName(QStringLiteral("budgetPage"));
     setAutoFillBackground(true);
     QPalette background = palette();
@@ -176,12 +176,12 @@ QWidget* BudgetPage::createReplacementCard() {
 }
 
 void BudgetPage::refresh() {
-    const PlanInputs inputs{.tires = m_controller.tires(),
-                            .activeInstallations = m_controller.activeInstallations(),
-                            .installationRows = m_controller.installationRows(),
-                            .meterRows = m_controller.meterRows(),
-                            .treadInspections = m_controller.treadInspections(),
-                            .averageMonths = m_controller.averageMonths()};
+    const PlanInputs inputs{.tires = controller().tires(),
+                            .activeInstallations = controller().activeInstallations(),
+                            .installationRows = controller().installationRows(),
+                            .meterRows = controller().meterRows(),
+                            .treadInspections = controller().treadInspections(),
+                            .averageMonths = controller().averageMonths()};
     m_plans = createPlans(inputs, today());
     m_undated = undatedPlans(m_plans);
     showYear();
@@ -197,7 +197,7 @@ void BudgetPage::setSelectedYear(int year) {
 void BudgetPage::showYear() {
     const YearPlan year = yearPlan(m_plans, m_selectedYear);
     const BudgetSummaryTexts summary =
-        budgetSummaryTexts(year, m_undated.size(), m_controller.averageMonths());
+        budgetSummaryTexts(year, m_undated.size(), controller().averageMonths());
     m_yearLabel->setText(toQString(yearText(m_selectedYear)));
     m_summary[0]->setText(toQString(summary.yearReplacements));
     m_summary[1]->setText(toQString(summary.yearBudget));
@@ -223,7 +223,7 @@ void BudgetPage::showUndated() {
 
 void BudgetPage::showReplacements() {
     QList<TextRow> rows;
-    for (const ReplacementRow& record : comparedReplacements(m_controller.replacementRecords())) {
+    for (const ReplacementRow& record : comparedReplacements(controller().replacementRecords())) {
         TextRow row{toQString(replacementTitle(record)), toQString(replacementDistances(record)), {}, {}, {}};
         if (const auto difference = distanceDifference(record)) {
             row.trailing = toQString(difference->text);

@@ -2,7 +2,7 @@
 
 #include "domain/replacement_plan.h"
 
-#include <QWidget>
+#include "ui/screen.h"
 
 #include <array>
 #include <vector>
@@ -19,13 +19,13 @@ class TextRowList;
 
 // "交換計画": the replacement calendar of one year with its summary figures, the tires that cannot be
 // predicted and the latest replacements against their plan. Changes no data.
-class BudgetPage : public QWidget {
+class BudgetPage : public Screen {
     Q_OBJECT
 public:
     explicit BudgetPage(AppController& controller, QWidget* parent = nullptr);
 
     // Makes the plans afresh from the controller's lists; the year shown stays.
-    void refresh();
+    void refresh() override;
 
     int selectedYear() const { return m_selectedYear; }
     void setSelectedYear(int year);
@@ -55,8 +55,6 @@ private:
     void showYear();
     void showUndated();
     void showReplacements();
-
-    AppController& m_controller;
     int m_selectedYear;
     std::vector<ReplacementPlan> m_plans;
     std::vector<ReplacementPlan> m_undated;
