@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -188,8 +189,12 @@ TEST_F(TirePageTest, CardMenuOpensFromTheMoreButtonAndTheKeyboard) {
     const QModelIndex card = cardOf("T001");
     const QStringList entries{"3か月点検・残り溝入力", "交換実績を記録", "編集", "削除"};
 
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      TireCardDelegate::moreButtonRect(list->visualRect(card)).center());
+    const QPoint more = TireCardDelegate::moreButtonRect(list->visualRect(card)).center();
+    QHelpEvent hover(QEvent::ToolTip, more, list->viewport()->mapToGlobal(more));
+    QApplication::sendEvent(list->viewport(), &hover);
+    EXPECT_EQ(QToolTip::text(), "編集・削除");
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, more);
     auto* clicked = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(clicked, nullptr);
     EXPECT_EQ(actionTexts(clicked), entries);

@@ -15,8 +15,7 @@ namespace rolvane {
 
 namespace {
 
-// Space between two cards, split above and below each one.
-constexpr int kGap = 8;
+constexpr int kGap = TireCardDelegate::gap;
 constexpr int kPaddingX = 16;
 constexpr int kPaddingY = 14;
 constexpr int kBadgeSize = 40;
@@ -25,7 +24,7 @@ constexpr int kLineSpacing = 3;
 constexpr qreal kRadius = 12;
 
 QRect cardRect(const QRect& itemRect) {
-    return itemRect.adjusted(0, kGap / 2, 0, -kGap / 2);
+    return itemRect.adjusted(kGap / 2, kGap / 2, -kGap / 2, -kGap / 2);
 }
 
 QFont titleFont(const QFont& base) {
@@ -119,7 +118,7 @@ QSize TireCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     const int title = QFontMetrics(titleFont(option.font)).height();
     const int line = QFontMetrics(option.font).height();
     const int height = kGap + 2 * kPaddingY + title + 3 * (kLineSpacing + line);
-    return {kPaddingX * 2 + kBadgeSize + kMoreSize + 200, height};
+    return {m_itemWidth, height};
 }
 
 bool TireCardDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

@@ -14,8 +14,16 @@ public:
 
     explicit TireCardDelegate(QObject* parent = nullptr);
 
+    // Cards keep this much space around them, half of it on each side.
+    static constexpr int gap = 8;
+    // Below this width a card does not share its row with another one.
+    static constexpr int minimumCardWidth = 420;
+
     // Where the "more" button of the card painted into `itemRect` lies.
     static QRect moreButtonRect(const QRect& itemRect);
+
+    // The width of one item, the card with its share of the gap (the view's columns set it).
+    void setItemWidth(int width) { m_itemWidth = width; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -30,6 +38,7 @@ signals:
 
 private:
     QPersistentModelIndex m_moreHovered;
+    int m_itemWidth = minimumCardWidth;
 };
 
 } // namespace rolvane

@@ -54,7 +54,7 @@ TireDialog::TireDialog(AppController& controller, const std::optional<Tire>& tir
     setObjectName(QStringLiteral("tireDialog"));
     const TireForm initial = tireFormFor(tire, today);
     addFields(initial, brandChoices(controller.brandOptions(), initial.brand), tire && !mounted);
-    resize(560, 720);
+    resize(560, 680);
 
     setCheck([this] { return checkTireForm(tireForm()); });
     setSave([this] {

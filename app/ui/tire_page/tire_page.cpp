@@ -7,6 +7,7 @@
 #include "ui/common/empty_state.h"
 #include "ui/common/fields.h"
 #include "ui/common/formats.h"
+#include "ui/common/icons.h"
 #include "ui/common/page_header.h"
 #include "ui/common/snackbar.h"
 #include "ui/theme.h"
@@ -26,23 +27,42 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace rolvane {
 
 namespace {
 
-// The list of cards; the context menu (menu key, Shift+F10, right click) asks for the card menu
-// of the card under the pointer or, from the keyboard, of the current card.
+// The cards in rows of as many equal columns as fit. The context menu (menu key, Shift+F10,
+// right click) asks for the card menu of the card under the pointer or, from the keyboard, of the
+// current card.
 class TireListView : public QListView {
     Q_OBJECT
 public:
-    using QListView::QListView;
+    explicit TireListView(TireCardDelegate* delegate, QWidget* parent)
+        : QListView(parent), m_delegate(delegate) {
+        delegate->setParent(this);
+        setItemDelegate(delegate);
+        setFlow(QListView::LeftToRight);
+        setWrapping(true);
+        setResizeMode(QListView::Adjust);
+    }
 
 signals:
     void menuRequested(const QModelIndex& index);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        // The width rows are laid out in: the view less a scroll bar, whether shown or not; a row
+        // holds the items that end before its last pixel.
+        const int width = maximumViewportSize().width() -
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar()) - 1;
+        const int columns = std::max(1, width / TireCardDelegate::minimumCardWidth);
+        m_delegate->setItemWidth(width / columns);
+        QListView::resizeEvent(event);
+    }
+
     void contextMenuEvent(QContextMenuEvent* event) override {
         const QModelIndex index =
             event->reason() == QContextMenuEvent::Keyboard ? currentIndex() : indexAt(event->pos());
@@ -51,10 +71,13 @@ protected:
             emit menuRequested(index);
         }
     }
+
+private:
+    TireCardDelegate* m_delegate;
 };
 
-QListView* createList(TireListModel* model, QWidget* parent) {
-    auto* list = new TireListView(parent);
+TireListView* createList(TireListModel* model, QWidget* parent) {
+    auto* list = new TireListView(new TireCardDelegate, parent);
     list->setObjectName(QStringLiteral("tireList"));
     list->setAccessibleName(QStringLiteral("タイヤ一覧"));
     list->setProperty("role", QStringLiteral("cardList"));
@@ -89,21 +112,32 @@ TirePage::TirePage(AppController& controller, QWidget* parent)
     m_search->setMaximumWidth(480);
     connect(m_search->edit(), &QLineEdit::textChanged, this, [this] { showTires(false); });
 
-    auto* delegate = new TireCardDelegate(m_list);
-    m_list->setItemDelegate(delegate);
-    connect(delegate, &TireCardDelegate::moreClicked, this, &TirePage::openCardMenu);
+    connect(static_cast<TireCardDelegate*>(m_list->itemDelegate()), &TireCardDelegate::moreClicked, this,
+            &TirePage::openCardMenu);
     connect(static_cast<TireListView*>(m_list), &TireListView::menuRequested, this, &TirePage::openCardMenu);
     connect(m_list, &QListView::activated, this, &TirePage::openCardMenu);
 
     m_content->addWidget(m_list);
     m_content->addWidget(m_empty);
 
+    auto* top = new QVBoxLayout;
+    top->setContentsMargins(theme::pageMargin, 0, theme::pageMargin, 0);
+    top->setSpacing(theme::sectionSpacing);
+    top->addWidget(new PageHeader(QStringLiteral("タイヤ"),
+                                  QStringLiteral("タイヤは固定番号で1本ずつ管理します。"), {add}));
+    top->addWidget(m_search);
+
+    // The cards keep half the gap around them; it makes up the rest of the page margin. The scroll
+    // bar takes its room out of the right margin, so the cards line up with the header.
+    const int listMargin = theme::pageMargin - TireCardDelegate::gap / 2;
+    const int scrollBar =
+        m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list->verticalScrollBar());
+    m_content->setContentsMargins(listMargin, 0, std::max(0, listMargin - scrollBar), 0);
+
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(theme::pageMargin, theme::pageMargin, theme::pageMargin, 0);
-    layout->setSpacing(theme::sectionSpacing);
-    layout->addWidget(new PageHeader(QStringLiteral("タイヤ"),
-                                     QStringLiteral("タイヤは固定番号で1本ずつ管理します。"), {add}));
-    layout->addWidget(m_search);
+    layout->setContentsMargins(0, theme::pageMargin, 0, 0);
+    layout->setSpacing(theme::sectionSpacing - TireCardDelegate::gap / 2);
+    layout->addLayout(top);
     layout->addWidget(m_content, 1);
 
     refresh();
@@ -150,18 +184,21 @@ QMenu* TirePage::openCardMenu(const QModelIndex& index) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const struct {
         const char* objectName;
+        const char* icon;
         QString text;
         std::function<void()> action;
     } entries[] = {
-        {"inspectionAction", QStringLiteral("3か月点検・残り溝入力"),
+        {"inspectionAction", "fact_check", QStringLiteral("3か月点検・残り溝入力"),
          [this, tire] { openInspectionDialog(tire); }},
-        {"replacementAction", QStringLiteral("交換実績を記録"),
+        {"replacementAction", "autorenew", QStringLiteral("交換実績を記録"),
          [this, tire] { openReplacementDialog(tire); }},
-        {"editAction", QStringLiteral("編集"), [this, tire] { openTireDialog(tire); }},
-        {"deleteAction", QStringLiteral("削除"), [this, tire] { deleteTire(tire); }},
+        {"editAction", "edit", QStringLiteral("編集"), [this, tire] { openTireDialog(tire); }},
+        {"deleteAction", "delete_outline", QStringLiteral("削除"), [this, tire] { deleteTire(tire); }},
     };
     for (const auto& entry : entries) {
-        QAction* action = menu->addAction(entry.text);
+        QAction* action = menu->addAction(
+            materialIcon(QString::fromLatin1(entry.icon), theme::onSurfaceVariant), entry.text);
+        action->setIconVisibleInMenu(true);
         action->setObjectName(QString::fromLatin1(entry.objectName));
         // Queued, so that the menu has closed before a dialog or a question opens.
         connect(action, &QAction::triggered, this, entry.action, Qt::QueuedConnection);
