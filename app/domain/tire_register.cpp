@@ -122,10 +122,10 @@ std::vector<Tire> filterTires(const std::vector<Tire>& tires, std::string_view q
 TireLookup::TireLookup(const std::vector<InstallationRow>& activeInstallations,
                        const std::vector<InspectionRow>& treadInspections) {
     for (const InstallationRow& row : activeInstallations) {
-        m_installations.emplace(row.tireId, row);
+        m_installations.try_emplace(row.tireId, row);
     }
     for (const InspectionRow& row : treadInspections) {
-        m_inspections.emplace(row.tireId, row);
+        m_inspections.try_emplace(row.tireId, row);
     }
 }
 
