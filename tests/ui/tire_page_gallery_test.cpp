@@ -150,6 +150,9 @@ TEST_F(TirePageGallery, Screen) {
         page.show();
         save(&page, QString("tires_%1").arg(window.name));
 
+        page.list()->setFocus();
+        page.list()->setCurrentIndex(page.list()->model()->index(2, 0));
+        save(&page, QString("tires_focused_%1").arg(window.name));
         page.searchField()->edit()->setText("t00");
         save(&page, QString("tires_search_%1").arg(window.name));
         page.searchField()->edit()->setText("該当なし");
