@@ -11,4 +11,9 @@ namespace rolvane {
 // space) allowed before and after. Anything else, or a value outside int64, is no number.
 std::optional<std::int64_t> parseWholeNumber(std::string_view text);
 
+// A real number typed by the user (tread depths), read as typed: nothing is removed, so "7,5" is no
+// number. Decimal digits with an optional sign, point and exponent ("7.2", "-0.5", ".5", "1e1"),
+// white space allowed around them. Infinity, NaN and values beyond double are no number.
+std::optional<double> parseRealNumber(std::string_view text);
+
 } // namespace rolvane

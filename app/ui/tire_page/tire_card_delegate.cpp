@@ -1,0 +1,160 @@
+#include "ui/tire_page/tire_card_delegate.h"
+
+#include "ui/common/icons.h"
+#include "ui/theme.h"
+#include "ui/tire_page/tire_list_model.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+namespace rolvane {
+
+namespace {
+
+constexpr int kGap = TireCardDelegate::gap;
+constexpr int kPaddingX = 16;
+constexpr int kPaddingY = 14;
+constexpr int kBadgeSize = 40;
+constexpr int kMoreSize = 40;
+constexpr int kLineSpacing = 3;
+constexpr qreal kRadius = 12;
+
+QRect cardRect(const QRect& itemRect) {
+    return itemRect.adjusted(kGap / 2, kGap / 2, -kGap / 2, -kGap / 2);
+}
+
+QFont titleFont(const QFont& base) {
+    QFont font = base;
+    font.setPointSizeF(base.pointSizeF() * 1.1);
+    font.setBold(true);
+    return font;
+}
+
+QFont badgeFont(const QFont& base) {
+    QFont font = base;
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+void paintCard(QPainter* painter, const QRect& card, const QStyleOptionViewItem& option) {
+    const bool focused = option.state.testFlag(QStyle::State_HasFocus);
+    const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    painter->fillPath(path, option.state.testFlag(QStyle::State_Selected) ? QColor(0xF2, 0xF8, 0xFA)
+                                                                          : theme::surface);
+    if (focused || hovered) {
+        painter->setPen(focused ? QPen(theme::primary, 2) : QPen(theme::outlineVariant, 1));
+        painter->drawPath(path);
+    }
+}
+
+void paintBadge(QPainter* painter, const QRect& badge, const QString& text, const QFont& font) {
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(theme::primaryContainer);
+    painter->drawEllipse(badge);
+    painter->setPen(theme::onPrimaryContainer);
+    painter->setFont(font);
+    painter->drawText(badge, Qt::AlignCenter, text);
+}
+
+} // namespace
+
+TireCardDelegate::TireCardDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+QRect TireCardDelegate::moreButtonRect(const QRect& itemRect) {
+    const QRect card = cardRect(itemRect);
+    return {card.right() - 8 - kMoreSize + 1, card.center().y() - kMoreSize / 2, kMoreSize, kMoreSize};
+}
+
+void TireCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect card = cardRect(option.rect);
+    paintCard(painter, card, option);
+
+    const QRect badge(card.left() + kPaddingX, card.top() + kPaddingY, kBadgeSize, kBadgeSize);
+    paintBadge(painter, badge, index.data(TireListModel::BadgeRole).toString(), badgeFont(option.font));
+
+    const QRect more = moreButtonRect(option.rect);
+    if (m_moreHovered == index && option.state.testFlag(QStyle::State_MouseOver)) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(theme::surfaceContainer);
+        painter->drawEllipse(more);
+    }
+    painter->drawPixmap(more.center() - QPoint(12, 12),
+                        materialPixmap(QStringLiteral("more_vert"), 24, theme::onSurfaceVariant));
+
+    const int textLeft = badge.right() + 1 + 16;
+    const int textWidth = more.left() - 8 - textLeft;
+    const QFont title = titleFont(option.font);
+    const QFontMetrics titleMetrics(title);
+    int y = card.top() + kPaddingY;
+    painter->setFont(title);
+    painter->setPen(theme::onSurface);
+    painter->drawText(QRect(textLeft, y, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                      titleMetrics.elidedText(index.data().toString(), Qt::ElideRight, textWidth));
+    y += titleMetrics.height() + kLineSpacing;
+
+    const QFontMetrics lineMetrics(option.font);
+    painter->setFont(option.font);
+    painter->setPen(theme::onSurfaceVariant);
+    for (const int role :
+         {TireListModel::BrandAndSizeRole, TireListModel::LocationRole, TireListModel::TreadRole}) {
+        painter->drawText(QRect(textLeft, y, textWidth, lineMetrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter,
+                          lineMetrics.elidedText(index.data(role).toString(), Qt::ElideRight, textWidth));
+        y += lineMetrics.height() + kLineSpacing;
+    }
+    painter->restore();
+}
+
+QSize TireCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    const int title = QFontMetrics(titleFont(option.font)).height();
+    const int line = QFontMetrics(option.font).height();
+    const int height = kGap + 2 * kPaddingY + title + 3 * (kLineSpacing + line);
+    return {m_itemWidth, height};
+}
+
+bool TireCardDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() == QEvent::MouseMove) {
+        const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QPersistentModelIndex hovered = moreButtonRect(option.rect).contains(point)
+                                                  ? QPersistentModelIndex(index)
+                                                  : QPersistentModelIndex();
+        if (hovered != m_moreHovered) {
+            if (auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
+                view->viewport()->update();
+            }
+            m_moreHovered = hovered;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            moreButtonRect(option.rect).contains(mouse->position().toPoint())) {
+            emit moreClicked(index);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+bool TireCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                 const QStyleOptionViewItem& option, const QModelIndex&) {
+    if (event->type() == QEvent::ToolTip && moreButtonRect(option.rect).contains(event->pos())) {
+        QToolTip::showText(event->globalPos(), QString::fromUtf8(moreTooltip), view->viewport(),
+                           moreButtonRect(option.rect));
+        return true;
+    }
+    QToolTip::hideText();
+    return true;
+}
+
+} // namespace rolvane

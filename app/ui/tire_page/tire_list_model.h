@@ -1,0 +1,46 @@
+#pragma once
+
+#include "domain/models.h"
+#include "domain/tire_register.h"
+
+#include <QAbstractListModel>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace rolvane {
+
+// The tires that pass the register's search, one row each, with the texts of their cards. Texts
+// are worked out when a row is asked for, so only the cards in view cost anything.
+class TireListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role {
+        // Qt::DisplayRole is the tire number.
+        BadgeRole = Qt::UserRole + 1,
+        BrandAndSizeRole,
+        LocationRole,
+        TreadRole,
+        // The tire's id (qint64).
+        TireIdRole,
+    };
+
+    explicit TireListModel(QObject* parent = nullptr);
+
+    void setTires(std::vector<Tire> tires, TireLookup lookup);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    const Tire& tire(const QModelIndex& index) const;
+    const TireLookup& lookup() const { return m_lookup; }
+    // The row of the tire with this id, or an invalid index.
+    QModelIndex indexOfTire(std::optional<std::int64_t> id) const;
+
+private:
+    std::vector<Tire> m_tires;
+    TireLookup m_lookup;
+};
+
+} // namespace rolvane

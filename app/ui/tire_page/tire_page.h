@@ -1,0 +1,57 @@
+#pragma once
+
+#include "domain/models.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QListView;
+class QMenu;
+class QModelIndex;
+class QStackedWidget;
+
+namespace rolvane {
+
+class AppController;
+class EmptyState;
+class FormDialog;
+class TextField;
+class TireListModel;
+
+// "タイヤ": the register of tires, one card per tire that passes the search, each with a menu that
+// leads to the inspection, replacement, edit and delete of that tire.
+class TirePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TirePage(AppController& controller, QWidget* parent = nullptr);
+
+    // Re-reads the controller's lists; the search text, the scroll offset and the current card stay.
+    void refresh();
+
+    // The card menu with its four entries, opened under the card's "more" button.
+    QMenu* openCardMenu(const QModelIndex& index);
+    // The dialogs open window-modal and delete themselves when closed; each returns the dialog.
+    FormDialog* openTireDialog(const std::optional<Tire>& tire);
+    FormDialog* openInspectionDialog(const Tire& tire);
+    // Reads the tire's distance today first; null (and the failure shown) when that read fails.
+    FormDialog* openReplacementDialog(const Tire& tire);
+    void deleteTire(const Tire& tire);
+
+    TextField* searchField() const { return m_search; }
+    QListView* list() const { return m_list; }
+    EmptyState* emptyState() const { return m_empty; }
+
+private:
+    void showTires(bool keepPosition);
+    FormDialog* openDialog(FormDialog* dialog);
+
+    AppController& m_controller;
+    TextField* m_search;
+    TireListModel* m_model;
+    QListView* m_list;
+    EmptyState* m_empty;
+    QStackedWidget* m_content;
+};
+
+} // namespace rolvane
