@@ -4,6 +4,7 @@
 #include "ui/placeholder_page.h"
 #include "ui/screen.h"
 #include "ui/settings_page/settings_page.h"
+#include "ui/tire_page/tire_page.h"
 
 namespace rolvane {
 
@@ -15,6 +16,8 @@ Screen* createScreen(int index, AppController& controller) {
         return new SettingsPage(controller);
     case 4:
         return new BudgetPage(controller);
+    case 2:
+        return new TirePage(controller);
     default:
         return new PlaceholderPage(controller, destinations().at(std::size_t(index)).label);
     }

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -238,7 +239,7 @@ TEST_F(TirePageTest, StatusIsOfferedOnlyForATireThatIsNotMounted) {
     EXPECT_EQ(mounted->findChildren<QComboBox*>().size(), 2);
     auto* stored = static_cast<TireDialog*>(page().openTireDialog(tireNumbered("T002")));
     ASSERT_NE(stored->statusField(), nullptr);
-    EXPECT_EQ(stored->statusField()->labelText(), "状態");
+    EXPECT_EQ(stored->statusField()->caption()->text(), "状態");
     EXPECT_EQ(stored->statusField()->combo()->currentText(), "保管中");
 }
 

@@ -95,7 +95,7 @@ TireListView* createList(TireListModel* model, QWidget* parent) {
 } // namespace
 
 TirePage::TirePage(AppController& controller, QWidget* parent)
-    : QWidget(parent), m_controller(controller),
+    : Screen(controller, parent),
       m_search(new TextField(QStringLiteral("検索"), QStringLiteral("タイヤ番号・メーカー"))),
       m_model(new TireListModel(this)), m_list(createList(m_model, this)),
       m_empty(new EmptyState(QStringLiteral("inbox"), QStringLiteral("登録されたタイヤがありません。"))),
@@ -155,8 +155,8 @@ void TirePage::showTires(bool keepPosition) {
         currentId = m_model->tire(current).id;
     }
 
-    m_model->setTires(filterTires(m_controller.tires(), toStdString(m_search->text())),
-                      TireLookup(m_controller.activeInstallations(), m_controller.treadInspections()));
+    m_model->setTires(filterTires(controller().tires(), toStdString(m_search->text())),
+                      TireLookup(controller().activeInstallations(), controller().treadInspections()));
     m_content->setCurrentWidget(m_model->rowCount() == 0 ? static_cast<QWidget*>(m_empty) : m_list);
 
     if (const QModelIndex again = m_model->indexOfTire(currentId); again.isValid()) {
@@ -217,23 +217,23 @@ FormDialog* TirePage::openDialog(FormDialog* dialog) {
 
 FormDialog* TirePage::openTireDialog(const std::optional<Tire>& tire) {
     return openDialog(
-        new TireDialog(m_controller, tire, tire && m_model->lookup().openInstallation(*tire), today(), this));
+        new TireDialog(controller(), tire, tire && m_model->lookup().openInstallation(*tire), today(), this));
 }
 
 FormDialog* TirePage::openInspectionDialog(const Tire& tire) {
-    return openDialog(new InspectionDialog(m_controller, tire, today(), this));
+    return openDialog(new InspectionDialog(controller(), tire, today(), this));
 }
 
 FormDialog* TirePage::openReplacementDialog(const Tire& tire) {
     const Date day = today();
     std::optional<std::int64_t> distance;
     try {
-        distance = m_controller.database().tireDistanceAt(*tire.id, day);
+        distance = controller().database().tireDistanceAt(*tire.id, day);
     } catch (...) {
         showError(this, std::current_exception());
         return nullptr;
     }
-    return openDialog(new ReplacementDialog(m_controller, tire, distance, day, this));
+    return openDialog(new ReplacementDialog(controller(), tire, distance, day, this));
 }
 
 void TirePage::deleteTire(const Tire& tire) {
@@ -243,7 +243,7 @@ void TirePage::deleteTire(const Tire& tire) {
         return;
     }
     try {
-        m_controller.deleteTire(*tire.id);
+        controller().deleteTire(*tire.id);
     } catch (...) {
         showError(this, std::current_exception());
     }

@@ -2,7 +2,7 @@
 
 #include "domain/models.h"
 
-#include <QWidget>
+#include "ui/screen.h"
 
 #include <optional>
 
@@ -21,13 +21,13 @@ class TireListModel;
 
 // "タイヤ": the register of tires, one card per tire that passes the search, each with a menu that
 // leads to the inspection, replacement, edit and delete of that tire.
-class TirePage : public QWidget {
+class TirePage : public Screen {
     Q_OBJECT
 public:
     explicit TirePage(AppController& controller, QWidget* parent = nullptr);
 
     // Re-reads the controller's lists; the search text, the scroll offset and the current card stay.
-    void refresh();
+    void refresh() override;
 
     // The card menu with its four entries, opened under the card's "more" button.
     QMenu* openCardMenu(const QModelIndex& index);
@@ -45,8 +45,6 @@ public:
 private:
     void showTires(bool keepPosition);
     FormDialog* openDialog(FormDialog* dialog);
-
-    AppController& m_controller;
     TextField* m_search;
     TireListModel* m_model;
     QListView* m_list;
