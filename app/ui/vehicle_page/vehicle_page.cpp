@@ -1,0 +1,200 @@
+#include "ui/vehicle_page/vehicle_page.h"
+
+#include "app_controller.h"
+#include "domain/meter_form.h"
+#include "domain/vehicle_form.h"
+#include "domain/vehicle_page_texts.h"
+#include "ui/common/buttons.h"
+#include "ui/common/card.h"
+#include "ui/common/confirmation.h"
+#include "ui/common/empty_state.h"
+#include "ui/common/formats.h"
+#include "ui/common/icons.h"
+#include "ui/common/page_header.h"
+#include "ui/common/scroll_page.h"
+#include "ui/common/snackbar.h"
+#include "ui/common/text.h"
+#include "ui/theme.h"
+#include "ui/vehicle_page/data_table.h"
+#include "ui/vehicle_page/meter_dialog.h"
+#include "ui/vehicle_page/meter_table_model.h"
+#include "ui/vehicle_page/sticky_scroll_bar.h"
+#include "ui/vehicle_page/table_delegates.h"
+#include "ui/vehicle_page/vehicle_dialog.h"
+#include "ui/vehicle_page/vehicle_table_model.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace rolvane {
+
+namespace {
+
+// Notes longer than this are cut short in the table (the tooltip has them whole).
+constexpr int kNotesMaximumWidth = 360;
+
+Card* createTableCard(QWidget* table, QWidget* emptyState) {
+    auto* card = new Card;
+    card->body()->setContentsMargins(0, 4, 0, 4);
+    card->body()->addWidget(table);
+    card->body()->addWidget(emptyState);
+    return card;
+}
+
+QAction* addEntry(QMenu* menu, const QString& text, const QString& name, const QString& icon) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setIcon(materialIcon(icon, theme::onSurfaceVariant));
+    return action;
+}
+
+} // namespace
+
+VehiclePage::VehiclePage(AppController& controller, QWidget* parent)
+    : QWidget(parent), m_controller(controller), m_page(new ScrollPage(this)),
+      m_addVehicle(createButton(QStringLiteral("車両を登録"), ButtonVariant::filled, QStringLiteral("add"))),
+      m_addMeter(createButton(QStringLiteral("メーター入力"), ButtonVariant::outlined, QStringLiteral("speed"))),
+      m_vehicleModel(new VehicleTableModel(this)), m_meterModel(new MeterTableModel(this)) {
+    setObjectName(QStringLiteral("vehiclePage"));
+    m_addVehicle->setObjectName(QStringLiteral("addVehicleButton"));
+    m_addMeter->setObjectName(QStringLiteral("addMeterButton"));
+    connect(m_addVehicle, &QPushButton::clicked, this, [this] { openVehicleDialog(std::nullopt); });
+    connect(m_addMeter, &QPushButton::clicked, this, [this] { openMeterDialog(std::nullopt); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_page);
+    QVBoxLayout* column = m_page->column();
+    column->addWidget(new PageHeader(QStringLiteral("車両・走行距離"),
+                                     QStringLiteral("車両を登録し、月末のメーター値を入力します。"),
+                                     {m_addVehicle, m_addMeter}));
+    column->addWidget(createVehicleSection());
+    column->addSpacing(8);
+    column->addWidget(createMeterSection());
+    column->addStretch();
+    refresh();
+}
+
+QWidget* VehiclePage::createVehicleSection() {
+    m_vehicleTable = new DataTable(QStringLiteral("車両"));
+    m_vehicleTable->setObjectName(QStringLiteral("vehicleTable"));
+    m_vehicleTable->setMenuColumn(VehicleTableModel::menu);
+    m_vehicleTable->setFlexColumn(VehicleTableModel::notes);
+    m_vehicleTable->setMaximumColumnWidth(VehicleTableModel::notes, kNotesMaximumWidth);
+    m_vehicleTable->setModel(m_vehicleModel);
+    m_vehicleEmpty = new EmptyState(QStringLiteral("inbox"), QStringLiteral("最初に車両を登録してください。"));
+    m_vehicleEmpty->setObjectName(QStringLiteral("vehicleEmptyState"));
+    connect(m_vehicleTable, &DataTable::menuRequested, this,
+            [this](int row, const QPoint& at) { showMenu(createVehicleMenu(row), at); });
+    new StickyScrollBar(m_vehicleTable, m_page);
+
+    auto* section = new QWidget;
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(createLabel(QStringLiteral("車両"), TextRole::title));
+    layout->addWidget(createTableCard(m_vehicleTable, m_vehicleEmpty));
+    return section;
+}
+
+QWidget* VehiclePage::createMeterSection() {
+    m_meterTable = new DataTable(QStringLiteral("メーター記録"));
+    m_meterTable->setObjectName(QStringLiteral("meterTable"));
+    m_meterTable->setMenuColumn(MeterTableModel::menu);
+    m_meterTable->setFlexColumn(MeterTableModel::usage);
+    m_meterTable->setItemDelegateForColumn(MeterTableModel::usage, new UsageChipDelegate(m_meterTable));
+    m_meterTable->setModel(m_meterModel);
+    m_meterEmpty = new EmptyState(QStringLiteral("speed"), QStringLiteral("メーター記録はまだありません。"));
+    m_meterEmpty->setObjectName(QStringLiteral("meterEmptyState"));
+    connect(m_meterTable, &DataTable::menuRequested, this,
+            [this](int row, const QPoint& at) { showMenu(createMeterMenu(row), at); });
+    new StickyScrollBar(m_meterTable, m_page);
+
+    auto* section = new QWidget;
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(createLabel(QStringLiteral("メーター記録"), TextRole::title));
+    layout->addWidget(createTableCard(m_meterTable, m_meterEmpty));
+    return section;
+}
+
+void VehiclePage::refresh() {
+    // Resetting the models keeps the page's and the tables' scroll offsets.
+    const std::vector<Vehicle>& vehicles = m_controller.vehicles();
+    const std::vector<MeterRow>& meterRows = m_controller.meterRows();
+    m_vehicleModel->setVehicles(vehicles);
+    m_meterModel->setRows(meterRows);
+    m_vehicleTable->setVisible(!vehicles.empty());
+    m_vehicleEmpty->setVisible(vehicles.empty());
+    m_meterTable->setVisible(!meterRows.empty());
+    m_meterEmpty->setVisible(meterRows.empty());
+    m_addMeter->setEnabled(!vehicles.empty());
+}
+
+QMenu* VehiclePage::createVehicleMenu(int row) {
+    const Vehicle vehicle = m_vehicleModel->vehicleAt(row);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("vehicleMenu"));
+    menu->setAccessibleName(toQString(kRowMenuTooltip));
+    connect(addEntry(menu, toQString(kEditEntryText), QStringLiteral("edit"), QStringLiteral("edit")),
+            &QAction::triggered, this, [this, vehicle] { openVehicleDialog(vehicle); });
+    connect(addEntry(menu, toQString(kDeleteEntryText), QStringLiteral("delete"), QStringLiteral("delete_outline")),
+            &QAction::triggered, this, [this, vehicle] { deleteVehicle(vehicle); });
+    return menu;
+}
+
+QMenu* VehiclePage::createMeterMenu(int row) {
+    const MeterRow record = m_meterModel->rowAt(row);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("meterMenu"));
+    menu->setAccessibleName(toQString(kRowMenuTooltip));
+    connect(addEntry(menu, toQString(meterEditEntryText(record)), QStringLiteral("edit"), QStringLiteral("edit")),
+            &QAction::triggered, this, [this, record] { openMeterDialog(record); });
+    QAction* remove =
+        addEntry(menu, toQString(meterDeleteEntryText(record)), QStringLiteral("delete"), QStringLiteral("delete_outline"));
+    remove->setEnabled(meterDeletable(record));
+    connect(remove, &QAction::triggered, this, [this, record] { deleteMeter(record); });
+    return menu;
+}
+
+void VehiclePage::showMenu(QMenu* menu, const QPoint& globalPosition) {
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPosition);
+}
+
+void VehiclePage::openVehicleDialog(const std::optional<Vehicle>& vehicle) {
+    VehicleDialog dialog(m_controller, vehicle, this);
+    dialog.exec();
+}
+
+void VehiclePage::deleteVehicle(const Vehicle& vehicle) {
+    if (!confirmDelete(this, toQString(vehicle.unitName), toQString(kVehicleDeleteText))) {
+        return;
+    }
+    try {
+        m_controller.deleteVehicle(vehicle.id.value_or(0));
+    } catch (...) {
+        showError(this, std::current_exception());
+    }
+}
+
+void VehiclePage::openMeterDialog(const std::optional<MeterRow>& record) {
+    MeterDialog dialog(m_controller, record, today(), this);
+    dialog.exec();
+}
+
+void VehiclePage::deleteMeter(const MeterRow& record) {
+    if (!confirmDelete(this, toQString(kMeterRecordName), toQString(meterDeleteText(record)))) {
+        return;
+    }
+    try {
+        m_controller.deleteMeter(record.id);
+    } catch (...) {
+        showError(this, std::current_exception());
+    }
+}
+
+} // namespace rolvane
