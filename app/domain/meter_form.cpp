@@ -26,12 +26,14 @@ std::optional<std::size_t> defaultMeterVehicle(const std::vector<Vehicle>& vehic
     if (vehicles.empty()) {
         return std::nullopt;
     }
-    const auto active = std::find_if(vehicles.begin(), vehicles.end(), [](const Vehicle& v) { return v.active; });
+    const auto active =
+        std::find_if(vehicles.begin(), vehicles.end(), [](const Vehicle& v) { return v.active; });
     return active == vehicles.end() ? 0 : std::size_t(active - vehicles.begin());
 }
 
 std::optional<std::size_t> vehicleIndexById(const std::vector<Vehicle>& vehicles, std::int64_t id) {
-    const auto found = std::find_if(vehicles.begin(), vehicles.end(), [id](const Vehicle& v) { return v.id == id; });
+    const auto found =
+        std::find_if(vehicles.begin(), vehicles.end(), [id](const Vehicle& v) { return v.id == id; });
     if (found == vehicles.end()) {
         return std::nullopt;
     }
@@ -51,7 +53,8 @@ std::string meterUsageNotice(const MeterRow& row) {
         return {};
     }
     return "この値はタイヤ " + row.usageTires.value_or("") +
-           " の取付・取り外し履歴で使用中です。保存すると関連する履歴のメーター値と使用距離も自動更新します。";
+           " の取付・取り外し履歴で使用中です。保存すると関連する履歴のメーター値と使用距離も自動更新します"
+           "。";
 }
 
 std::string meterConfirmText(std::int64_t usageCount) {

@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view kUnitSuffix = "号車";
 
 bool isAsciiDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace
@@ -30,8 +31,8 @@ std::optional<std::string> checkVehicleForm(const VehicleForm& form) {
 }
 
 Vehicle vehicleFromForm(std::optional<std::int64_t> id, const VehicleForm& form) {
-    return Vehicle{id, sql::trim(form.unitText) + std::string(kUnitSuffix), form.registrationText, form.notesText,
-                   form.active};
+    return Vehicle{id, sql::trim(form.unitText) + std::string(kUnitSuffix), form.registrationText,
+                   form.notesText, form.active};
 }
 
 } // namespace rolvane

@@ -147,7 +147,8 @@ TEST_F(VehicleGallery, EmptyPage) {
 
 TEST_F(VehicleGallery, Dialogs) {
     const auto& rows = s_controller->meterRows();
-    const auto used = std::find_if(rows.begin(), rows.end(), [](const MeterRow& r) { return r.usageCount > 1; });
+    const auto used =
+        std::find_if(rows.begin(), rows.end(), [](const MeterRow& r) { return r.usageCount > 1; });
     ASSERT_NE(used, rows.end());
     for (const int width : {0, 420}) {
         const QString suffix = width ? QStringLiteral("-narrow") : QString();

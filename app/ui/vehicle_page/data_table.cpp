@@ -41,7 +41,8 @@ DataTable::DataTable(const QString& accessibleName, QWidget* parent) : QTableVie
     columns->setHighlightSections(false);
     columns->setSectionsClickable(false);
     columns->setFixedHeight(headerHeight);
-    columns->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px %1px; }").arg(CellDelegate::padding));
+    columns->setStyleSheet(
+        QStringLiteral("QHeaderView::section { padding: 0px %1px; }").arg(CellDelegate::padding));
 
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &DataTable::updateHeight);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -107,7 +108,8 @@ void DataTable::spreadColumns() {
     const int natural = std::accumulate(m_naturalWidths.begin(), m_naturalWidths.end(), 0);
     const int spare = qMax(0, viewport()->width() - natural);
     for (int column = 0; column < m_naturalWidths.size(); ++column) {
-        horizontalHeader()->resizeSection(column, m_naturalWidths[column] + (column == m_flexColumn ? spare : 0));
+        horizontalHeader()->resizeSection(column,
+                                          m_naturalWidths[column] + (column == m_flexColumn ? spare : 0));
     }
 }
 

@@ -42,7 +42,8 @@ MeterDialog::MeterDialog(AppController& controller, const std::optional<MeterRow
     for (const Vehicle& v : vehicles) {
         m_vehicle->addItem(toQString(v.unitName), QVariant::fromValue(v.id.value_or(0)));
     }
-    const auto selected = record ? vehicleIndexById(vehicles, record->vehicleId) : defaultMeterVehicle(vehicles);
+    const auto selected =
+        record ? vehicleIndexById(vehicles, record->vehicleId) : defaultMeterVehicle(vehicles);
     m_vehicle->setCurrentIndex(selected ? int(*selected) : -1);
     m_vehicle->setEnabled(!record);
     form()->addWidget(vehicle);
@@ -74,7 +75,8 @@ MeterDialog::MeterDialog(AppController& controller, const std::optional<MeterRow
     const std::optional<std::int64_t> fixedVehicle = record ? std::optional(record->vehicleId) : std::nullopt;
     setSave([this, &controller, fixedVehicle] {
         const std::int64_t vehicleId = fixedVehicle.value_or(m_vehicle->currentData().toLongLong());
-        controller.saveMeter(MeterRecord{vehicleId, m_date->date(), *parseOdometer(toStdString(m_odometer->text())),
+        controller.saveMeter(MeterRecord{vehicleId, m_date->date(),
+                                         *parseOdometer(toStdString(m_odometer->text())),
                                          m_confirmedZero->isChecked()});
     });
 }
@@ -82,9 +84,10 @@ MeterDialog::MeterDialog(AppController& controller, const std::optional<MeterRow
 QWidget* MeterDialog::createNotice(const QString& text) {
     auto* notice = new QFrame;
     notice->setObjectName(QStringLiteral("usageNotice"));
-    notice->setStyleSheet(QStringLiteral("#usageNotice { background-color: #FFF8E1; border: 1px solid #FFCA28;"
-                                         " border-radius: 8px; }"
-                                         "#usageNotice QLabel { color: #5D4037; background: transparent; }"));
+    notice->setStyleSheet(
+        QStringLiteral("#usageNotice { background-color: #FFF8E1; border: 1px solid #FFCA28;"
+                       " border-radius: 8px; }"
+                       "#usageNotice QLabel { color: #5D4037; background: transparent; }"));
     auto* icon = new QLabel(notice);
     icon->setPixmap(materialPixmap(QStringLiteral("warning_amber"), 22, kNoticeIcon));
     icon->setAlignment(Qt::AlignTop);

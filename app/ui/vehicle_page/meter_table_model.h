@@ -1,8 +1,7 @@
 #pragma once
 
 #include "domain/rows.h"
-
-#include <QAbstractTableModel>
+#include "ui/vehicle_page/data_table_model.h"
 
 #include <vector>
 
@@ -10,26 +9,23 @@ namespace rolvane {
 
 // The meter readings, one row each in the controller's order (newest first). Texts are made only
 // for the rows being painted, so tens of thousands of readings reset in a moment.
-class MeterTableModel : public QAbstractTableModel {
+class MeterTableModel : public DataTableModel {
     Q_OBJECT
 public:
-    enum Column { unit, date, odometer, kind, usage, menu, columnCount_ };
+    enum Column { unit, date, odometer, kind, usage, menu };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit MeterTableModel(QObject* parent = nullptr);
 
     void setRows(std::vector<MeterRow> rows);
     const MeterRow& rowAt(int row) const { return m_rows.at(std::size_t(row)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+protected:
+    QVariant cellData(int row, int column, int role) const override;
+    int widestRow(int column) const override;
 
 private:
-    QString text(const MeterRow& row, int column) const;
-    QVariant rawValue(const MeterRow& row, int column) const;
-    int widestRow(int column) const;
-
     std::vector<MeterRow> m_rows;
 };
 

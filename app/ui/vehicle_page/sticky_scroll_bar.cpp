@@ -1,9 +1,9 @@
 #include "ui/vehicle_page/sticky_scroll_bar.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QTableView>
-#include <QHeaderView>
 
 namespace rolvane {
 
@@ -23,7 +23,8 @@ StickyScrollBar::StickyScrollBar(QAbstractScrollArea* table, QScrollArea* page)
     connect(this, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
     connect(page->verticalScrollBar(), &QScrollBar::valueChanged, this, &StickyScrollBar::place);
     // The table moves on the page whenever something above it changes size.
-    for (QWidget* watched = table; watched && watched != page->viewport(); watched = watched->parentWidget()) {
+    for (QWidget* watched = table; watched && watched != page->viewport();
+         watched = watched->parentWidget()) {
         watched->installEventFilter(this);
     }
     page->viewport()->installEventFilter(this);

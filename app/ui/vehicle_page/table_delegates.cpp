@@ -38,7 +38,8 @@ QColor textColor(const QModelIndex& index) {
 
 } // namespace
 
-void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
     painter->save();
     const DataTable* table = tableOf(option);
     if (table && table->hasFocus() && table->currentIndex().row() == index.row()) {
@@ -107,7 +108,8 @@ int UsageChipDelegate::contentWidth(const QStyleOptionViewItem& option, const QM
 }
 
 RowMenuDelegate::RowMenuDelegate(QObject* parent)
-    : CellDelegate(parent), m_icon(materialPixmap(QStringLiteral("more_vert"), kMenuIcon, theme::onSurfaceVariant)) {}
+    : CellDelegate(parent),
+      m_icon(materialPixmap(QStringLiteral("more_vert"), kMenuIcon, theme::onSurfaceVariant)) {}
 
 void RowMenuDelegate::paintContent(QPainter* painter, const QStyleOptionViewItem& option, const QRect& area,
                                    const QModelIndex& index) const {

@@ -44,7 +44,8 @@ QString dialogTitle(const std::optional<Vehicle>& vehicle) {
 
 } // namespace
 
-VehicleDialog::VehicleDialog(AppController& controller, const std::optional<Vehicle>& vehicle, QWidget* parent)
+VehicleDialog::VehicleDialog(AppController& controller, const std::optional<Vehicle>& vehicle,
+                             QWidget* parent)
     : FormDialog(dialogTitle(vehicle), QStringLiteral("保存"), parent) {
     setObjectName(QStringLiteral("vehicleDialog"));
 
@@ -88,7 +89,8 @@ QWidget* VehicleDialog::createActiveRow(bool active) {
     m_activeTitle = createLabel(toQString(vehicleStatusText(active)), TextRole::body, row);
     m_activeTitle->setObjectName(QStringLiteral("activeTitle"));
     m_activeTitle->setStyleSheet(QStringLiteral("font-weight: 500;"));
-    auto* subtitle = createLabel(QStringLiteral("履歴がある車両は使用終了にして残します"), TextRole::muted, row);
+    auto* subtitle =
+        createLabel(QStringLiteral("履歴がある車両は使用終了にして残します"), TextRole::muted, row);
     m_active = new ToggleSwitch(row);
     m_active->setObjectName(QStringLiteral("activeSwitch"));
     m_active->setChecked(active);

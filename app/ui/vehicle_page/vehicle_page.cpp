@@ -35,12 +35,19 @@ namespace {
 // Notes longer than this are cut short in the table (the tooltip has them whole).
 constexpr int kNotesMaximumWidth = 360;
 
-Card* createTableCard(QWidget* table, QWidget* emptyState) {
+// A heading over a card that holds the table or, while it has no rows, the empty state.
+QWidget* createSection(const QString& title, QWidget* table, QWidget* emptyState) {
     auto* card = new Card;
     card->body()->setContentsMargins(0, 4, 0, 4);
     card->body()->addWidget(table);
     card->body()->addWidget(emptyState);
-    return card;
+    auto* section = new QWidget;
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(createLabel(title, TextRole::title));
+    layout->addWidget(card);
+    return section;
 }
 
 QAction* addEntry(QMenu* menu, const QString& text, const QString& name, const QString& icon) {
@@ -55,7 +62,8 @@ QAction* addEntry(QMenu* menu, const QString& text, const QString& name, const Q
 VehiclePage::VehiclePage(AppController& controller, QWidget* parent)
     : QWidget(parent), m_controller(controller), m_page(new ScrollPage(this)),
       m_addVehicle(createButton(QStringLiteral("車両を登録"), ButtonVariant::filled, QStringLiteral("add"))),
-      m_addMeter(createButton(QStringLiteral("メーター入力"), ButtonVariant::outlined, QStringLiteral("speed"))),
+      m_addMeter(
+          createButton(QStringLiteral("メーター入力"), ButtonVariant::outlined, QStringLiteral("speed"))),
       m_vehicleModel(new VehicleTableModel(this)), m_meterModel(new MeterTableModel(this)) {
     setObjectName(QStringLiteral("vehiclePage"));
     m_addVehicle->setObjectName(QStringLiteral("addVehicleButton"));
@@ -77,48 +85,37 @@ VehiclePage::VehiclePage(AppController& controller, QWidget* parent)
     refresh();
 }
 
+DataTable* VehiclePage::createTable(const QString& name, const QString& objectName, QAbstractItemModel* model,
+                                    int menuColumn, QMenu* (VehiclePage::*createMenu)(int)) {
+    auto* table = new DataTable(name);
+    table->setObjectName(objectName);
+    table->setMenuColumn(menuColumn);
+    table->setModel(model);
+    connect(table, &DataTable::menuRequested, this,
+            [this, createMenu](int row, const QPoint& at) { showMenu((this->*createMenu)(row), at); });
+    new StickyScrollBar(table, m_page);
+    return table;
+}
+
 QWidget* VehiclePage::createVehicleSection() {
-    m_vehicleTable = new DataTable(QStringLiteral("車両"));
-    m_vehicleTable->setObjectName(QStringLiteral("vehicleTable"));
-    m_vehicleTable->setMenuColumn(VehicleTableModel::menu);
+    m_vehicleTable = createTable(QStringLiteral("車両"), QStringLiteral("vehicleTable"), m_vehicleModel,
+                                 VehicleTableModel::menu, &VehiclePage::createVehicleMenu);
     m_vehicleTable->setFlexColumn(VehicleTableModel::notes);
     m_vehicleTable->setMaximumColumnWidth(VehicleTableModel::notes, kNotesMaximumWidth);
-    m_vehicleTable->setModel(m_vehicleModel);
-    m_vehicleEmpty = new EmptyState(QStringLiteral("inbox"), QStringLiteral("最初に車両を登録してください。"));
+    m_vehicleEmpty =
+        new EmptyState(QStringLiteral("inbox"), QStringLiteral("最初に車両を登録してください。"));
     m_vehicleEmpty->setObjectName(QStringLiteral("vehicleEmptyState"));
-    connect(m_vehicleTable, &DataTable::menuRequested, this,
-            [this](int row, const QPoint& at) { showMenu(createVehicleMenu(row), at); });
-    new StickyScrollBar(m_vehicleTable, m_page);
-
-    auto* section = new QWidget;
-    auto* layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addWidget(createLabel(QStringLiteral("車両"), TextRole::title));
-    layout->addWidget(createTableCard(m_vehicleTable, m_vehicleEmpty));
-    return section;
+    return createSection(QStringLiteral("車両"), m_vehicleTable, m_vehicleEmpty);
 }
 
 QWidget* VehiclePage::createMeterSection() {
-    m_meterTable = new DataTable(QStringLiteral("メーター記録"));
-    m_meterTable->setObjectName(QStringLiteral("meterTable"));
-    m_meterTable->setMenuColumn(MeterTableModel::menu);
+    m_meterTable = createTable(QStringLiteral("メーター記録"), QStringLiteral("meterTable"), m_meterModel,
+                               MeterTableModel::menu, &VehiclePage::createMeterMenu);
     m_meterTable->setFlexColumn(MeterTableModel::usage);
     m_meterTable->setItemDelegateForColumn(MeterTableModel::usage, new UsageChipDelegate(m_meterTable));
-    m_meterTable->setModel(m_meterModel);
     m_meterEmpty = new EmptyState(QStringLiteral("speed"), QStringLiteral("メーター記録はまだありません。"));
     m_meterEmpty->setObjectName(QStringLiteral("meterEmptyState"));
-    connect(m_meterTable, &DataTable::menuRequested, this,
-            [this](int row, const QPoint& at) { showMenu(createMeterMenu(row), at); });
-    new StickyScrollBar(m_meterTable, m_page);
-
-    auto* section = new QWidget;
-    auto* layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addWidget(createLabel(QStringLiteral("メーター記録"), TextRole::title));
-    layout->addWidget(createTableCard(m_meterTable, m_meterEmpty));
-    return section;
+    return createSection(QStringLiteral("メーター記録"), m_meterTable, m_meterEmpty);
 }
 
 void VehiclePage::refresh() {
@@ -141,7 +138,8 @@ QMenu* VehiclePage::createVehicleMenu(int row) {
     menu->setAccessibleName(toQString(kRowMenuTooltip));
     connect(addEntry(menu, toQString(kEditEntryText), QStringLiteral("edit"), QStringLiteral("edit")),
             &QAction::triggered, this, [this, vehicle] { openVehicleDialog(vehicle); });
-    connect(addEntry(menu, toQString(kDeleteEntryText), QStringLiteral("delete"), QStringLiteral("delete_outline")),
+    connect(addEntry(menu, toQString(kDeleteEntryText), QStringLiteral("delete"),
+                     QStringLiteral("delete_outline")),
             &QAction::triggered, this, [this, vehicle] { deleteVehicle(vehicle); });
     return menu;
 }
@@ -151,10 +149,11 @@ QMenu* VehiclePage::createMeterMenu(int row) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("meterMenu"));
     menu->setAccessibleName(toQString(kRowMenuTooltip));
-    connect(addEntry(menu, toQString(meterEditEntryText(record)), QStringLiteral("edit"), QStringLiteral("edit")),
-            &QAction::triggered, this, [this, record] { openMeterDialog(record); });
-    QAction* remove =
-        addEntry(menu, toQString(meterDeleteEntryText(record)), QStringLiteral("delete"), QStringLiteral("delete_outline"));
+    connect(
+        addEntry(menu, toQString(meterEditEntryText(record)), QStringLiteral("edit"), QStringLiteral("edit")),
+        &QAction::triggered, this, [this, record] { openMeterDialog(record); });
+    QAction* remove = addEntry(menu, toQString(meterDeleteEntryText(record)), QStringLiteral("delete"),
+                               QStringLiteral("delete_outline"));
     remove->setEnabled(meterDeletable(record));
     connect(remove, &QAction::triggered, this, [this, record] { deleteMeter(record); });
     return menu;

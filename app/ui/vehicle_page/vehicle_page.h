@@ -14,6 +14,7 @@
 
 #include <optional>
 
+class QAbstractItemModel;
 class QMenu;
 class QPushButton;
 
@@ -46,6 +47,8 @@ public:
     QMenu* createMeterMenu(int row);
 
 private:
+    DataTable* createTable(const QString& name, const QString& objectName, QAbstractItemModel* model,
+                           int menuColumn, QMenu* (VehiclePage::*createMenu)(int));
     QWidget* createVehicleSection();
     QWidget* createMeterSection();
     void showMenu(QMenu* menu, const QPoint& globalPosition);

@@ -1,34 +1,31 @@
 #pragma once
 
 #include "domain/models.h"
-
-#include <QAbstractTableModel>
+#include "ui/vehicle_page/data_table_model.h"
 
 #include <vector>
 
 namespace rolvane {
 
 // The vehicles, one row each in the controller's order.
-class VehicleTableModel : public QAbstractTableModel {
+class VehicleTableModel : public DataTableModel {
     Q_OBJECT
 public:
-    enum Column { unit, registration, status, notes, menu, columnCount_ };
+    enum Column { unit, registration, status, notes, menu };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit VehicleTableModel(QObject* parent = nullptr);
 
     // Replaces every row (one reset).
     void setVehicles(std::vector<Vehicle> vehicles);
     const Vehicle& vehicleAt(int row) const { return m_vehicles.at(std::size_t(row)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+protected:
+    QVariant cellData(int row, int column, int role) const override;
+    int widestRow(int column) const override;
 
 private:
-    QString text(const Vehicle& vehicle, int column) const;
-    int widestRow(int column) const;
-
     std::vector<Vehicle> m_vehicles;
 };
 
