@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace rolvane {
 
@@ -136,6 +138,17 @@ TEST_F(VehicleGallery, Page) {
     }
 }
 
+TEST_F(VehicleGallery, RowMenus) {
+    VehiclePage page(*s_controller);
+    const auto& rows = s_controller->meterRows();
+    const auto used =
+        std::find_if(rows.begin(), rows.end(), [](const MeterRow& r) { return r.usageCount > 0; });
+    const std::unique_ptr<QMenu> usedMenu(page.createMeterMenu(int(used - rows.begin())));
+    const std::unique_ptr<QMenu> vehicleMenu(page.createVehicleMenu(0));
+    save(*usedMenu, QStringLiteral("meter-menu-used"));
+    save(*vehicleMenu, QStringLiteral("vehicle-menu"));
+}
+
 TEST_F(VehicleGallery, EmptyPage) {
     testing::TempDatabase empty;
     AppController controller(empty.db());
@@ -153,10 +166,11 @@ TEST_F(VehicleGallery, Dialogs) {
     for (const int width : {0, 420}) {
         const QString suffix = width ? QStringLiteral("-narrow") : QString();
         VehicleDialog add(*s_controller, std::nullopt, nullptr);
-        VehicleDialog edit(*s_controller, s_controller->vehicles().back(), nullptr);
+        VehicleDialog edit(*s_controller, s_controller->vehicles().front(), nullptr);
+        VehicleDialog ended(*s_controller, s_controller->vehicles().back(), nullptr);
         MeterDialog reading(*s_controller, std::nullopt, Date(2025, 1, 31), nullptr);
         MeterDialog correction(*s_controller, *used, Date(2025, 1, 31), nullptr);
-        for (QDialog* dialog : std::initializer_list<QDialog*>{&add, &edit, &reading, &correction}) {
+        for (QDialog* dialog : std::initializer_list<QDialog*>{&add, &edit, &ended, &reading, &correction}) {
             if (width) {
                 // Narrower than they open: texts wrap onto more lines, which the height allows for.
                 dialog->resize(width, dialog->sizeHint().height() + 48);
@@ -164,6 +178,7 @@ TEST_F(VehicleGallery, Dialogs) {
         }
         save(add, QStringLiteral("vehicle-dialog-new") + suffix);
         save(edit, QStringLiteral("vehicle-dialog-edit") + suffix);
+        save(ended, QStringLiteral("vehicle-dialog-edit-ended") + suffix);
         save(reading, QStringLiteral("meter-dialog-new") + suffix);
         save(correction, QStringLiteral("meter-dialog-used") + suffix);
     }

@@ -6,6 +6,7 @@
 #include "ui/common/confirmation.h"
 #include "ui/common/date_picker.h"
 #include "ui/common/empty_state.h"
+#include "ui/common/form_dialog.h"
 #include "ui/common/scroll_page.h"
 #include "ui/common/snackbar.h"
 #include "ui/vehicle_page/data_table.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -507,7 +509,23 @@ TEST_F(VehiclePageTest, MenuOpensFromTheMenuCellAndTheKeyboard) {
     menu->close();
 }
 
-TEST_F(VehiclePageTest, RefreshKeepsTheScrollOffsets) {
+TEST_F(VehiclePageTest, PageDestroyedWhileItsDialogRunsTakesTheDialogAlong) {
+    addVehicle("1");
+    for (QPushButton* (VehiclePage::*button)() const :
+         {&VehiclePage::addVehicleButton, &VehiclePage::meterButton}) {
+        auto* page = new VehiclePage(controller);
+        QPointer<QWidget> dialog;
+        QTimer::singleShot(0, [&] {
+            dialog = qobject_cast<FormDialog*>(QApplication::activeModalWidget());
+            ASSERT_FALSE(dialog.isNull());
+            delete page;
+        });
+        (page->*button)()->click();
+        EXPECT_TRUE(dialog.isNull());
+    }
+}
+
+TEST_F(VehiclePageTest, PageFollowsTheKeysAndKeepsItsOffsetsThroughRefresh) {
     const std::int64_t one = addVehicle("1");
     for (int month = 0; month < 48; ++month) {
         database->saveMeterRecord(MeterRecord{one, Date(2020, 1, 1).firstOfMonthPlus(month).lastOfMonth(),
@@ -515,13 +533,20 @@ TEST_F(VehiclePageTest, RefreshKeepsTheScrollOffsets) {
     }
     controller.load();
     VehiclePage page(controller);
-    page.resize(600, 600);
+    page.resize(520, 600);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     QScrollBar* vertical = page.scrollPage()->verticalScrollBar();
     QScrollBar* sideways = page.meterTable()->horizontalScrollBar();
     ASSERT_GT(vertical->maximum(), 1000);
-    ASSERT_GT(sideways->maximum(), 0) << "the readings table should be wider than 600 px";
+    ASSERT_GT(sideways->maximum(), 0) << "the readings table should be wider than the page";
+    // Keys move through the rows, and the page follows the current row.
+    DataTable* table = page.meterTable();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(47, MeterTableModel::unit));
+    const QPoint current = table->viewport()->mapTo(&page, table->visualRect(table->currentIndex()).center());
+    EXPECT_TRUE(page.rect().contains(current));
+
     vertical->setValue(1000);
     sideways->setValue(sideways->maximum());
     const int sidewaysOffset = sideways->value();

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include <numeric>
@@ -157,6 +158,20 @@ void DataTable::currentChanged(const QModelIndex& current, const QModelIndex& pr
     QTableView::currentChanged(current, previous);
     updateRow(previous.row());
     updateRow(current.row());
+    if (current.isValid()) {
+        revealRow(current.row());
+    }
+}
+
+void DataTable::revealRow(int row) {
+    // The page scrolls, not the table: bring the row the keys moved to into the page's view.
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor); area && area->widget()) {
+            const QPoint top = viewport()->mapTo(area->widget(), QPoint(0, rowViewportPosition(row)));
+            area->ensureVisible(top.x(), top.y() + rowHeight / 2, 0, rowHeight);
+            return;
+        }
+    }
 }
 
 void DataTable::mouseMoveEvent(QMouseEvent* event) {

@@ -56,6 +56,7 @@ private:
     void updateHeight();
     void setHovered(int row, int column);
     void updateRow(int row);
+    void revealRow(int row);
 
     int m_menuColumn = -1;
     int m_flexColumn = -1;

@@ -24,6 +24,7 @@
 #include "ui/vehicle_page/vehicle_table_model.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -55,6 +56,14 @@ QAction* addEntry(QMenu* menu, const QString& text, const QString& name, const Q
     action->setObjectName(name);
     action->setIcon(materialIcon(icon, theme::onSurfaceVariant));
     return action;
+}
+
+// Dialogs live on the heap: should the shell destroy the page while one runs, the dialog goes with
+// it and the pointer tells.
+template <typename Dialog, typename... Args> void runDialog(Args&&... arguments) {
+    const QPointer<Dialog> dialog = new Dialog(std::forward<Args>(arguments)...);
+    dialog->exec();
+    delete dialog.data();
 }
 
 } // namespace
@@ -165,32 +174,33 @@ void VehiclePage::showMenu(QMenu* menu, const QPoint& globalPosition) {
 }
 
 void VehiclePage::openVehicleDialog(const std::optional<Vehicle>& vehicle) {
-    VehicleDialog dialog(m_controller, vehicle, this);
-    dialog.exec();
-}
-
-void VehiclePage::deleteVehicle(const Vehicle& vehicle) {
-    if (!confirmDelete(this, toQString(vehicle.unitName), toQString(kVehicleDeleteText))) {
-        return;
-    }
-    try {
-        m_controller.deleteVehicle(vehicle.id.value_or(0));
-    } catch (...) {
-        showError(this, std::current_exception());
-    }
+    runDialog<VehicleDialog>(m_controller, vehicle, this);
 }
 
 void VehiclePage::openMeterDialog(const std::optional<MeterRow>& record) {
-    MeterDialog dialog(m_controller, record, today(), this);
-    dialog.exec();
+    runDialog<MeterDialog>(m_controller, record, today(), this);
+}
+
+void VehiclePage::deleteVehicle(const Vehicle& vehicle) {
+    confirmAndDelete(
+        toQString(vehicle.unitName), toQString(kVehicleDeleteText),
+        [&controller = m_controller, id = vehicle.id.value_or(0)] { controller.deleteVehicle(id); });
 }
 
 void VehiclePage::deleteMeter(const MeterRow& record) {
-    if (!confirmDelete(this, toQString(kMeterRecordName), toQString(meterDeleteText(record)))) {
+    confirmAndDelete(toQString(kMeterRecordName), toQString(meterDeleteText(record)),
+                     [&controller = m_controller, id = record.id] { controller.deleteMeter(id); });
+}
+
+void VehiclePage::confirmAndDelete(const QString& name, const QString& text,
+                                   const std::function<void()>& remove) {
+    // Everything the deletion needs is in `remove`: the page may be gone when the answer comes.
+    const QPointer<VehiclePage> page(this);
+    if (!confirmDelete(this, name, text) || !page) {
         return;
     }
     try {
-        m_controller.deleteMeter(record.id);
+        remove();
     } catch (...) {
         showError(this, std::current_exception());
     }

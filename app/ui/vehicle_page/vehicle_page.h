@@ -12,6 +12,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QAbstractItemModel;
@@ -57,6 +58,7 @@ private:
     void deleteVehicle(const Vehicle& vehicle);
     void openMeterDialog(const std::optional<MeterRow>& record);
     void deleteMeter(const MeterRow& record);
+    void confirmAndDelete(const QString& name, const QString& text, const std::function<void()>& remove);
 
     AppController& m_controller;
     ScrollPage* m_page;
