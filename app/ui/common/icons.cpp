@@ -65,6 +65,7 @@ const QHash<QString, char16_t>& codepoints() {
         {"info_outline", 0xe88f},
         {"inventory_2", 0xe1a1},
         {"label", 0xe892},
+        {"link", 0xe157},
         {"local_shipping", 0xe558},
         {"menu", 0xe5d2},
         {"more_vert", 0xe5d4},

@@ -1,0 +1,209 @@
+#include "ui/vehicle_page/vehicle_page.h"
+
+#include "app_controller.h"
+#include "domain/meter_form.h"
+#include "domain/vehicle_form.h"
+#include "domain/vehicle_page_texts.h"
+#include "ui/common/buttons.h"
+#include "ui/common/card.h"
+#include "ui/common/confirmation.h"
+#include "ui/common/empty_state.h"
+#include "ui/common/formats.h"
+#include "ui/common/icons.h"
+#include "ui/common/page_header.h"
+#include "ui/common/scroll_page.h"
+#include "ui/common/snackbar.h"
+#include "ui/common/text.h"
+#include "ui/theme.h"
+#include "ui/vehicle_page/data_table.h"
+#include "ui/vehicle_page/meter_dialog.h"
+#include "ui/vehicle_page/meter_table_model.h"
+#include "ui/vehicle_page/sticky_scroll_bar.h"
+#include "ui/vehicle_page/table_delegates.h"
+#include "ui/vehicle_page/vehicle_dialog.h"
+#include "ui/vehicle_page/vehicle_table_model.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace rolvane {
+
+namespace {
+
+// Notes longer than this are cut short in the table (the tooltip has them whole).
+constexpr int kNotesMaximumWidth = 360;
+
+// A heading over a card that holds the table or, while it has no rows, the empty state.
+QWidget* createSection(const QString& title, QWidget* table, QWidget* emptyState) {
+    auto* card = new Card;
+    card->body()->setContentsMargins(0, 4, 0, 4);
+    card->body()->addWidget(table);
+    card->body()->addWidget(emptyState);
+    auto* section = new QWidget;
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(createLabel(title, TextRole::title));
+    layout->addWidget(card);
+    return section;
+}
+
+QAction* addEntry(QMenu* menu, const QString& text, const QString& name, const QString& icon) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setIcon(materialIcon(icon, theme::onSurfaceVariant));
+    return action;
+}
+
+// Dialogs live on the heap: should the shell destroy the page while one runs, the dialog goes with
+// it and the pointer tells.
+template <typename Dialog, typename... Args> void runDialog(Args&&... arguments) {
+    const QPointer<Dialog> dialog = new Dialog(std::forward<Args>(arguments)...);
+    dialog->exec();
+    delete dialog.data();
+}
+
+} // namespace
+
+VehiclePage::VehiclePage(AppController& controller, QWidget* parent)
+    : QWidget(parent), m_controller(controller), m_page(new ScrollPage(this)),
+      m_addVehicle(createButton(QStringLiteral("車両を登録"), ButtonVariant::filled, QStringLiteral("add"))),
+      m_addMeter(
+          createButton(QStringLiteral("メーター入力"), ButtonVariant::outlined, QStringLiteral("speed"))),
+      m_vehicleModel(new VehicleTableModel(this)), m_meterModel(new MeterTableModel(this)) {
+    setObjectName(QStringLiteral("vehiclePage"));
+    m_addVehicle->setObjectName(QStringLiteral("addVehicleButton"));
+    m_addMeter->setObjectName(QStringLiteral("addMeterButton"));
+    connect(m_addVehicle, &QPushButton::clicked, this, [this] { openVehicleDialog(std::nullopt); });
+    connect(m_addMeter, &QPushButton::clicked, this, [this] { openMeterDialog(std::nullopt); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_page);
+    QVBoxLayout* column = m_page->column();
+    column->addWidget(new PageHeader(QStringLiteral("車両・走行距離"),
+                                     QStringLiteral("車両を登録し、月末のメーター値を入力します。"),
+                                     {m_addVehicle, m_addMeter}));
+    column->addWidget(createVehicleSection());
+    column->addSpacing(8);
+    column->addWidget(createMeterSection());
+    column->addStretch();
+    refresh();
+}
+
+DataTable* VehiclePage::createTable(const QString& name, const QString& objectName, QAbstractItemModel* model,
+                                    int menuColumn, QMenu* (VehiclePage::*createMenu)(int)) {
+    auto* table = new DataTable(name);
+    table->setObjectName(objectName);
+    table->setMenuColumn(menuColumn);
+    table->setModel(model);
+    connect(table, &DataTable::menuRequested, this,
+            [this, createMenu](int row, const QPoint& at) { showMenu((this->*createMenu)(row), at); });
+    new StickyScrollBar(table, m_page);
+    return table;
+}
+
+QWidget* VehiclePage::createVehicleSection() {
+    m_vehicleTable = createTable(QStringLiteral("車両"), QStringLiteral("vehicleTable"), m_vehicleModel,
+                                 VehicleTableModel::menu, &VehiclePage::createVehicleMenu);
+    m_vehicleTable->setFlexColumn(VehicleTableModel::notes);
+    m_vehicleTable->setMaximumColumnWidth(VehicleTableModel::notes, kNotesMaximumWidth);
+    m_vehicleEmpty =
+        new EmptyState(QStringLiteral("inbox"), QStringLiteral("最初に車両を登録してください。"));
+    m_vehicleEmpty->setObjectName(QStringLiteral("vehicleEmptyState"));
+    return createSection(QStringLiteral("車両"), m_vehicleTable, m_vehicleEmpty);
+}
+
+QWidget* VehiclePage::createMeterSection() {
+    m_meterTable = createTable(QStringLiteral("メーター記録"), QStringLiteral("meterTable"), m_meterModel,
+                               MeterTableModel::menu, &VehiclePage::createMeterMenu);
+    m_meterTable->setFlexColumn(MeterTableModel::usage);
+    m_meterTable->setItemDelegateForColumn(MeterTableModel::usage, new UsageChipDelegate(m_meterTable));
+    m_meterEmpty = new EmptyState(QStringLiteral("speed"), QStringLiteral("メーター記録はまだありません。"));
+    m_meterEmpty->setObjectName(QStringLiteral("meterEmptyState"));
+    return createSection(QStringLiteral("メーター記録"), m_meterTable, m_meterEmpty);
+}
+
+void VehiclePage::refresh() {
+    // Resetting the models keeps the page's and the tables' scroll offsets.
+    const std::vector<Vehicle>& vehicles = m_controller.vehicles();
+    const std::vector<MeterRow>& meterRows = m_controller.meterRows();
+    m_vehicleModel->setVehicles(vehicles);
+    m_meterModel->setRows(meterRows);
+    m_vehicleTable->setVisible(!vehicles.empty());
+    m_vehicleEmpty->setVisible(vehicles.empty());
+    m_meterTable->setVisible(!meterRows.empty());
+    m_meterEmpty->setVisible(meterRows.empty());
+    m_addMeter->setEnabled(!vehicles.empty());
+}
+
+QMenu* VehiclePage::createVehicleMenu(int row) {
+    const Vehicle vehicle = m_vehicleModel->vehicleAt(row);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("vehicleMenu"));
+    menu->setAccessibleName(toQString(kRowMenuTooltip));
+    connect(addEntry(menu, toQString(kEditEntryText), QStringLiteral("edit"), QStringLiteral("edit")),
+            &QAction::triggered, this, [this, vehicle] { openVehicleDialog(vehicle); });
+    connect(addEntry(menu, toQString(kDeleteEntryText), QStringLiteral("delete"),
+                     QStringLiteral("delete_outline")),
+            &QAction::triggered, this, [this, vehicle] { deleteVehicle(vehicle); });
+    return menu;
+}
+
+QMenu* VehiclePage::createMeterMenu(int row) {
+    const MeterRow record = m_meterModel->rowAt(row);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("meterMenu"));
+    menu->setAccessibleName(toQString(kRowMenuTooltip));
+    connect(
+        addEntry(menu, toQString(meterEditEntryText(record)), QStringLiteral("edit"), QStringLiteral("edit")),
+        &QAction::triggered, this, [this, record] { openMeterDialog(record); });
+    QAction* remove = addEntry(menu, toQString(meterDeleteEntryText(record)), QStringLiteral("delete"),
+                               QStringLiteral("delete_outline"));
+    remove->setEnabled(meterDeletable(record));
+    connect(remove, &QAction::triggered, this, [this, record] { deleteMeter(record); });
+    return menu;
+}
+
+void VehiclePage::showMenu(QMenu* menu, const QPoint& globalPosition) {
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPosition);
+}
+
+void VehiclePage::openVehicleDialog(const std::optional<Vehicle>& vehicle) {
+    runDialog<VehicleDialog>(m_controller, vehicle, this);
+}
+
+void VehiclePage::openMeterDialog(const std::optional<MeterRow>& record) {
+    runDialog<MeterDialog>(m_controller, record, today(), this);
+}
+
+void VehiclePage::deleteVehicle(const Vehicle& vehicle) {
+    confirmAndDelete(
+        toQString(vehicle.unitName), toQString(kVehicleDeleteText),
+        [&controller = m_controller, id = vehicle.id.value_or(0)] { controller.deleteVehicle(id); });
+}
+
+void VehiclePage::deleteMeter(const MeterRow& record) {
+    confirmAndDelete(toQString(kMeterRecordName), toQString(meterDeleteText(record)),
+                     [&controller = m_controller, id = record.id] { controller.deleteMeter(id); });
+}
+
+void VehiclePage::confirmAndDelete(const QString& name, const QString& text,
+                                   const std::function<void()>& remove) {
+    // Everything the deletion needs is in `remove`: the page may be gone when the answer comes.
+    const QPointer<VehiclePage> page(this);
+    if (!confirmDelete(this, name, text) || !page) {
+        return;
+    }
+    try {
+        remove();
+    } catch (...) {
+        showError(this, std::current_exception());
+    }
+}
+
+} // namespace rolvane

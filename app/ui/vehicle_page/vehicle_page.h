@@ -1,0 +1,75 @@
+#pragma once
+
+// The "車両・距離" screen: the vehicle table and every meter reading, with the vehicle and reading
+// dialogs. It keeps no data of its own; refresh() redraws it from the controller and keeps the
+// scroll offsets.
+//
+//   auto* page = new VehiclePage(controller);
+//   ... after every controller notification: page->refresh();
+
+#include "domain/models.h"
+#include "domain/rows.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QAbstractItemModel;
+class QMenu;
+class QPushButton;
+
+namespace rolvane {
+
+class AppController;
+class DataTable;
+class EmptyState;
+class MeterTableModel;
+class ScrollPage;
+class VehicleTableModel;
+
+class VehiclePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit VehiclePage(AppController& controller, QWidget* parent = nullptr);
+
+    void refresh();
+
+    ScrollPage* scrollPage() const { return m_page; }
+    QPushButton* addVehicleButton() const { return m_addVehicle; }
+    QPushButton* meterButton() const { return m_addMeter; }
+    DataTable* vehicleTable() const { return m_vehicleTable; }
+    DataTable* meterTable() const { return m_meterTable; }
+    EmptyState* vehicleEmptyState() const { return m_vehicleEmpty; }
+    EmptyState* meterEmptyState() const { return m_meterEmpty; }
+
+    // The row menus the tables open ("編集" / "削除" and the reading's variants); the caller owns them.
+    QMenu* createVehicleMenu(int row);
+    QMenu* createMeterMenu(int row);
+
+private:
+    DataTable* createTable(const QString& name, const QString& objectName, QAbstractItemModel* model,
+                           int menuColumn, QMenu* (VehiclePage::*createMenu)(int));
+    QWidget* createVehicleSection();
+    QWidget* createMeterSection();
+    void showMenu(QMenu* menu, const QPoint& globalPosition);
+
+    void openVehicleDialog(const std::optional<Vehicle>& vehicle);
+    void deleteVehicle(const Vehicle& vehicle);
+    void openMeterDialog(const std::optional<MeterRow>& record);
+    void deleteMeter(const MeterRow& record);
+    void confirmAndDelete(const QString& name, const QString& text, const std::function<void()>& remove);
+
+    AppController& m_controller;
+    ScrollPage* m_page;
+    QPushButton* m_addVehicle;
+    QPushButton* m_addMeter;
+    VehicleTableModel* m_vehicleModel;
+    MeterTableModel* m_meterModel;
+    DataTable* m_vehicleTable = nullptr;
+    DataTable* m_meterTable = nullptr;
+    EmptyState* m_vehicleEmpty = nullptr;
+    EmptyState* m_meterEmpty = nullptr;
+};
+
+} // namespace rolvane
