@@ -19,7 +19,9 @@ void ListenerHandle::reset() {
 AppController::AppController(AppDatabase& database)
     : m_database(database), m_self(std::make_shared<AppController*>(this)) {}
 
-AppController::~AppController() { *m_self = nullptr; }
+AppController::~AppController() {
+    *m_self = nullptr;
+}
 
 void AppController::load() {
     m_vehicles = m_database.vehicles();
@@ -109,8 +111,8 @@ void AppController::deleteTire(std::int64_t id) {
 }
 
 void AppController::saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
-                                          std::optional<std::int64_t> actualDistance, std::int64_t plannedDistance,
-                                          const std::string& notes) {
+                                          std::optional<std::int64_t> actualDistance,
+                                          std::int64_t plannedDistance, const std::string& notes) {
     m_database.saveReplacementRecord(tireId, date, reason, actualDistance, plannedDistance, notes);
     load();
 }

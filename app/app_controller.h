@@ -68,7 +68,8 @@ public:
     void saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
                                std::optional<std::int64_t> actualDistance, std::int64_t plannedDistance,
                                const std::string& notes);
-    void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth, const std::string& notes);
+    void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
+                             const std::string& notes);
     void deleteInstallationHistory(std::int64_t installationId);
 
 private:

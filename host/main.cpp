@@ -25,7 +25,8 @@ int fail(const QString& message) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
 
-    const QString modulePath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/app.so"));
+    const QString modulePath =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/app.so"));
     QLibrary module(modulePath);
     auto entry = reinterpret_cast<RolvaneEntryFunction>(module.resolve(ROLVANE_ENTRY_SYMBOL));
     if (!entry) {
@@ -42,8 +43,8 @@ int main(int argc, char* argv[]) {
     }
 
     char errorText[4096] = {0};
-    auto* content = static_cast<QWidget*>(entry(int(argumentPointers.size()), argumentPointers.data(), errorText,
-                                                int(sizeof errorText)));
+    auto* content = static_cast<QWidget*>(
+        entry(int(argumentPointers.size()), argumentPointers.data(), errorText, int(sizeof errorText)));
     if (!content) {
         return fail(QString::fromUtf8(errorText));
     }

@@ -19,7 +19,9 @@ std::function<std::string()>& supportFolderProvider() {
     return provider;
 }
 
-int userVersion(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
+int userVersion(SQLite::Database& db) {
+    return db.execAndGet("PRAGMA user_version").getInt();
+}
 
 // Brings the file to the current version inside one exclusive transaction; a file already at the
 // current version is not touched.
@@ -38,8 +40,7 @@ void prepareSchema(SQLite::Database& db) {
     transaction.commit();
 }
 
-template <typename Row>
-std::vector<Row> readRows(SQLite::Database& db, const char* sql) {
+template <typename Row> std::vector<Row> readRows(SQLite::Database& db, const char* sql) {
     SQLite::Statement query(db, sql);
     return collectRows<Row>(query, [](const RowMap& row) { return Row::fromMap(row); });
 }
@@ -87,7 +88,8 @@ const char* const kDashboardSql =
 // A dashboard row carries the averaging period next to its columns.
 class WithAverageMonths : public RowMap {
 public:
-    WithAverageMonths(const RowMap& row, std::int64_t averageMonths) : m_row(row), m_averageMonths(averageMonths) {}
+    WithAverageMonths(const RowMap& row, std::int64_t averageMonths)
+        : m_row(row), m_averageMonths(averageMonths) {}
     Value get(std::string_view column) const override {
         return column == "average_months" ? Value{m_averageMonths} : m_row.get(column);
     }
@@ -140,7 +142,9 @@ void AppDatabase::open(const std::optional<std::string>& overridePath) {
     }
 }
 
-void AppDatabase::close() { m_db.reset(); }
+void AppDatabase::close() {
+    m_db.reset();
+}
 
 SQLite::Database& AppDatabase::db() {
     if (!m_db) {
@@ -184,14 +188,19 @@ std::vector<Vehicle> AppDatabase::vehicles() {
     return readRows<Vehicle>(db(), "SELECT * FROM vehicles ORDER BY active DESC, unit_name");
 }
 
-std::vector<Tire> AppDatabase::tires() { return readRows<Tire>(db(), "SELECT * FROM tires ORDER BY number"); }
+std::vector<Tire> AppDatabase::tires() {
+    return readRows<Tire>(db(), "SELECT * FROM tires ORDER BY number");
+}
 
 std::vector<std::string> AppDatabase::tireBrandOptions() {
     SQLite::Statement query(db(), "SELECT name FROM tire_brand_options ORDER BY name COLLATE NOCASE");
-    return collectRows<std::string>(query, [](const RowMap& row) { return column::requireText(row, "name"); });
+    return collectRows<std::string>(query,
+                                    [](const RowMap& row) { return column::requireText(row, "name"); });
 }
 
-std::vector<MeterRow> AppDatabase::meterRows() { return readRows<MeterRow>(db(), kMeterRowsSql); }
+std::vector<MeterRow> AppDatabase::meterRows() {
+    return readRows<MeterRow>(db(), kMeterRowsSql);
+}
 
 std::vector<InstallationRow> AppDatabase::activeInstallations() {
     return readRows<InstallationRow>(db(), kActiveInstallationsSql);
@@ -212,8 +221,9 @@ std::vector<ReplacementRow> AppDatabase::replacementRecords() {
 std::vector<DashboardRow> AppDatabase::dashboardRows() {
     const std::int64_t averageMonths = settingInt("average_months", 3);
     SQLite::Statement query(db(), kDashboardSql);
-    return collectRows<DashboardRow>(
-        query, [&](const RowMap& row) { return DashboardRow::fromMap(WithAverageMonths(row, averageMonths)); });
+    return collectRows<DashboardRow>(query, [&](const RowMap& row) {
+        return DashboardRow::fromMap(WithAverageMonths(row, averageMonths));
+    });
 }
 
 } // namespace rolvane

@@ -74,10 +74,11 @@ public:
     std::optional<std::int64_t> tireDistanceAt(std::int64_t tireId, const Date& date);
     std::int64_t saveTire(const Tire& tire);
     void deleteTire(std::int64_t id);
-    void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth, const std::string& notes);
+    void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
+                             const std::string& notes);
     std::int64_t saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
-                                       std::optional<std::int64_t> actualDistance, std::int64_t plannedDistance,
-                                       const std::string& notes);
+                                       std::optional<std::int64_t> actualDistance,
+                                       std::int64_t plannedDistance, const std::string& notes);
 
     // Installation lifecycle; each one immediate transaction.
     void install(const Date& date, std::int64_t odometer, TirePosition position, std::int64_t tireId,
@@ -85,7 +86,8 @@ public:
     void move(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
               std::int64_t destinationVehicleId, TirePosition destinationPosition, std::int64_t startOdometer,
               const std::string& reason);
-    void remove(const Date& date, std::int64_t installationId, std::int64_t endOdometer, const std::string& reason);
+    void remove(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
+                const std::string& reason);
     void deleteInstallationHistory(std::int64_t installationId);
 
 private:

@@ -22,7 +22,8 @@ OpenInstallation readOpenInstallation(SQLite::Database& db, std::int64_t id) {
         throw StateError("No element");
     }
     return {query.getColumn("tire_id").getInt64(), query.getColumn("vehicle_id").getInt64(),
-            Date::parse(query.getColumn("start_date").getString()), query.getColumn("start_odometer").getInt64()};
+            Date::parse(query.getColumn("start_date").getString()),
+            query.getColumn("start_odometer").getInt64()};
 }
 
 void closeInstallation(SQLite::Database& db, std::int64_t id, const Date& date, std::int64_t endOdometer,
@@ -36,10 +37,11 @@ void closeInstallation(SQLite::Database& db, std::int64_t id, const Date& date, 
     update.exec();
 }
 
-void openInstallation(SQLite::Database& db, std::int64_t tireId, std::int64_t vehicleId, TirePosition position,
-                      const Date& date, std::int64_t startOdometer) {
-    SQLite::Statement insert(db, "INSERT INTO installations "
-                                 "(tire_id, vehicle_id, position, start_date, start_odometer) VALUES (?, ?, ?, ?, ?)");
+void openInstallation(SQLite::Database& db, std::int64_t tireId, std::int64_t vehicleId,
+                      TirePosition position, const Date& date, std::int64_t startOdometer) {
+    SQLite::Statement insert(
+        db, "INSERT INTO installations "
+            "(tire_id, vehicle_id, position, start_date, start_odometer) VALUES (?, ?, ?, ?, ?)");
     insert.bind(1, tireId);
     insert.bind(2, vehicleId);
     insert.bind(3, std::string(name(position)));
@@ -70,7 +72,8 @@ void AppDatabase::upsertMeter(std::int64_t vehicleId, const Date& date, std::int
         return;
     }
     SQLite::Statement insert(
-        database, "INSERT INTO meter_records (vehicle_id, record_date, odometer, confirmed_zero) VALUES (?, ?, ?, 0)");
+        database,
+        "INSERT INTO meter_records (vehicle_id, record_date, odometer, confirmed_zero) VALUES (?, ?, ?, 0)");
     insert.bind(1, vehicleId);
     insert.bind(2, day);
     insert.bind(3, odometer);
@@ -120,7 +123,8 @@ void AppDatabase::move(const Date& date, std::int64_t installationId, std::int64
     upsertMeter(destinationVehicleId, date, startOdometer);
     closeInstallation(database, installationId, date, endOdometer, reason);
     validateNoOverlap(current.tireId, date);
-    openInstallation(database, current.tireId, destinationVehicleId, destinationPosition, date, startOdometer);
+    openInstallation(database, current.tireId, destinationVehicleId, destinationPosition, date,
+                     startOdometer);
     transaction.commit();
 }
 

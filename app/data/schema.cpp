@@ -28,13 +28,14 @@ const char* const kCreateTires =
     "      status TEXT NOT NULL DEFAULT 'stored', created_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP\n"
     "    )";
 
-const char* const kCreateMeterRecords = "CREATE TABLE meter_records(\n"
-                                        "      id INTEGER PRIMARY KEY AUTOINCREMENT,\n"
-                                        "      vehicle_id INTEGER NOT NULL REFERENCES vehicles(id),\n"
-                                        "      record_date TEXT NOT NULL, odometer INTEGER NOT NULL CHECK(odometer >= 0),\n"
-                                        "      confirmed_zero INTEGER NOT NULL DEFAULT 0,\n"
-                                        "      UNIQUE(vehicle_id, record_date)\n"
-                                        "    )";
+const char* const kCreateMeterRecords =
+    "CREATE TABLE meter_records(\n"
+    "      id INTEGER PRIMARY KEY AUTOINCREMENT,\n"
+    "      vehicle_id INTEGER NOT NULL REFERENCES vehicles(id),\n"
+    "      record_date TEXT NOT NULL, odometer INTEGER NOT NULL CHECK(odometer >= 0),\n"
+    "      confirmed_zero INTEGER NOT NULL DEFAULT 0,\n"
+    "      UNIQUE(vehicle_id, record_date)\n"
+    "    )";
 
 const char* const kCreateInstallations =
     "CREATE TABLE installations(\n"
@@ -90,8 +91,9 @@ const char* const kCreateReplacementRecords = "CREATE TABLE IF NOT EXISTS replac
                                               "      notes TEXT NOT NULL DEFAULT ''\n"
                                               "    )";
 
-const char* const kFillBrandOptions = "INSERT OR IGNORE INTO tire_brand_options(name)\n"
-                                      "              SELECT DISTINCT TRIM(brand) FROM tires WHERE TRIM(brand) <> '' ";
+const char* const kFillBrandOptions =
+    "INSERT OR IGNORE INTO tire_brand_options(name)\n"
+    "              SELECT DISTINCT TRIM(brand) FROM tires WHERE TRIM(brand) <> '' ";
 
 const char* const kSuffixUnitNames = "UPDATE vehicles\n"
                                      "              SET unit_name = unit_name || '号車'\n"
@@ -113,9 +115,9 @@ void createTireConditionTables(SQLite::Database& db) {
 } // namespace
 
 void create(SQLite::Database& db) {
-    for (const char* statement : {kCreateVehicles, kCreateTires, kCreateMeterRecords, kCreateInstallations,
-                                  kCreateOneActiveTire, kCreateOneActivePosition, kCreatePurchases, kCreateSettings,
-                                  kCreateBrandOptions}) {
+    for (const char* statement :
+         {kCreateVehicles, kCreateTires, kCreateMeterRecords, kCreateInstallations, kCreateOneActiveTire,
+          kCreateOneActivePosition, kCreatePurchases, kCreateSettings, kCreateBrandOptions}) {
         db.exec(statement);
     }
     createTireConditionTables(db);

@@ -51,7 +51,8 @@ std::string trim(const std::string& text) {
         if (isSpaceAt(end - 1, width) && width == 1) {
             --end;
         } else if (end - begin >= kIdeographicSpace.size() &&
-                   text.compare(end - kIdeographicSpace.size(), kIdeographicSpace.size(), kIdeographicSpace) == 0) {
+                   text.compare(end - kIdeographicSpace.size(), kIdeographicSpace.size(),
+                                kIdeographicSpace) == 0) {
             end -= kIdeographicSpace.size();
         } else {
             break;

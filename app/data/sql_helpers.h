@@ -17,8 +17,7 @@ void bindOptional(SQLite::Statement& statement, int index, const std::optional<d
 void bindOptional(SQLite::Statement& statement, int index, const std::optional<std::string>& value);
 
 // Runs a COUNT(*) statement with integer arguments; absent counts as 0.
-template <typename... Args>
-std::int64_t count(SQLite::Database& db, const char* sql, Args... args) {
+template <typename... Args> std::int64_t count(SQLite::Database& db, const char* sql, Args... args) {
     SQLite::Statement query(db, sql);
     int index = 1;
     (query.bind(index++, std::int64_t(args)), ...);

@@ -30,7 +30,8 @@ std::optional<std::int64_t> AppDatabase::tireDistanceAt(std::int64_t tireId, con
         return std::nullopt;
     }
     const std::string day = dateText(date);
-    SQLite::Statement installations(database, "SELECT * FROM installations WHERE tire_id=? AND start_date<=?");
+    SQLite::Statement installations(database,
+                                    "SELECT * FROM installations WHERE tire_id=? AND start_date<=?");
     installations.bind(1, tireId);
     installations.bind(2, day);
     SQLite::Statement latestReading(database, "SELECT * FROM meter_records "
@@ -78,7 +79,8 @@ std::int64_t AppDatabase::saveTire(const Tire& tire) {
     write.bind(3, sql::trim(tire.size));
     write.bind(4, std::string(name(tire.kind)));
     sql::bindOptional(write, 5,
-                      tire.purchaseDate ? std::optional<std::string>(dateText(*tire.purchaseDate)) : std::nullopt);
+                      tire.purchaseDate ? std::optional<std::string>(dateText(*tire.purchaseDate))
+                                        : std::nullopt);
     sql::bindOptional(write, 6, tire.purchaseAmount);
     sql::bindOptional(write, 7, tire.nextUnitPrice);
     write.bind(8, tire.replacementDistance);
@@ -125,13 +127,15 @@ void AppDatabase::saveTreadInspection(std::int64_t tireId, const Date& date, dou
     insert.exec();
 }
 
-std::int64_t AppDatabase::saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
+std::int64_t AppDatabase::saveReplacementRecord(std::int64_t tireId, const Date& date,
+                                                const std::string& reason,
                                                 std::optional<std::int64_t> actualDistance,
                                                 std::int64_t plannedDistance, const std::string& notes) {
     SQLite::Database& database = db();
-    SQLite::Statement insert(database, "INSERT INTO replacement_records "
-                                       "(tire_id, replacement_date, reason, actual_distance, planned_distance, notes) "
-                                       "VALUES (?, ?, ?, ?, ?, ?)");
+    SQLite::Statement insert(database,
+                             "INSERT INTO replacement_records "
+                             "(tire_id, replacement_date, reason, actual_distance, planned_distance, notes) "
+                             "VALUES (?, ?, ?, ?, ?, ?)");
     insert.bind(1, tireId);
     insert.bind(2, dateText(date));
     insert.bind(3, reason);

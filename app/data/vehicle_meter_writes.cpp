@@ -12,7 +12,8 @@ namespace rolvane {
 namespace {
 
 bool isAsciiDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 struct Reading {
@@ -42,8 +43,8 @@ bool anyInstallation(SQLite::Database& db, const char* sql, std::int64_t vehicle
     return query.executeStep();
 }
 
-void moveInstallationEnds(SQLite::Database& db, const char* sql, std::int64_t vehicleId, const std::string& date,
-                          std::int64_t oldOdometer, std::int64_t newOdometer) {
+void moveInstallationEnds(SQLite::Database& db, const char* sql, std::int64_t vehicleId,
+                          const std::string& date, std::int64_t oldOdometer, std::int64_t newOdometer) {
     SQLite::Statement update(db, sql);
     update.bind(1, newOdometer);
     update.bind(2, vehicleId);
@@ -64,8 +65,9 @@ std::int64_t AppDatabase::saveVehicle(const Vehicle& vehicle) {
     const std::string notes = sql::trim(vehicle.notes);
     const int active = vehicle.active ? 1 : 0;
     if (!vehicle.id) {
-        SQLite::Statement insert(database,
-                                 "INSERT INTO vehicles (unit_name, registration_number, notes, active) VALUES (?, ?, ?, ?)");
+        SQLite::Statement insert(
+            database,
+            "INSERT INTO vehicles (unit_name, registration_number, notes, active) VALUES (?, ?, ?, ?)");
         insert.bind(1, unitName);
         insert.bind(2, registration);
         insert.bind(3, notes);
@@ -74,12 +76,13 @@ std::int64_t AppDatabase::saveVehicle(const Vehicle& vehicle) {
         return database.getLastInsertRowid();
     }
     if (!vehicle.active &&
-        sql::count(database, "SELECT COUNT(*) FROM installations WHERE vehicle_id=? AND end_date IS NULL", *vehicle.id) >
-            0) {
+        sql::count(database, "SELECT COUNT(*) FROM installations WHERE vehicle_id=? AND end_date IS NULL",
+                   *vehicle.id) > 0) {
         throw StateError("タイヤが取り付け中の車両は使用終了にできません。先にタイヤを取り外してください。");
     }
     SQLite::Statement update(
-        database, "UPDATE vehicles SET unit_name = ?, registration_number = ?, notes = ?, active = ? WHERE id = ?");
+        database,
+        "UPDATE vehicles SET unit_name = ?, registration_number = ?, notes = ?, active = ? WHERE id = ?");
     update.bind(1, unitName);
     update.bind(2, registration);
     update.bind(3, notes);
@@ -93,9 +96,11 @@ void AppDatabase::deleteVehicle(std::int64_t id) {
     SQLite::Database& database = db();
     SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
     const auto readings = sql::count(database, "SELECT COUNT(*) FROM meter_records WHERE vehicle_id=?", id);
-    const auto installations = sql::count(database, "SELECT COUNT(*) FROM installations WHERE vehicle_id=?", id);
+    const auto installations =
+        sql::count(database, "SELECT COUNT(*) FROM installations WHERE vehicle_id=?", id);
     if (readings != 0 || installations != 0) {
-        throw StateError("走行距離または取付履歴がある車両は削除できません。「使用終了」に変更してください。");
+        throw StateError(
+            "走行距離または取付履歴がある車両は削除できません。「使用終了」に変更してください。");
     }
     SQLite::Statement remove(database, "DELETE FROM vehicles WHERE id=?");
     remove.bind(1, id);
@@ -111,13 +116,15 @@ void AppDatabase::saveMeterRecord(const MeterRecord& record) {
     const std::int64_t value = record.odometer;
     const int confirmedZero = record.confirmedZero ? 1 : 0;
 
-    const auto existing =
-        readingWhere(database, "SELECT * FROM meter_records WHERE vehicle_id = ? AND record_date = ?", vehicle, date);
-    const auto previous = readingWhere(
-        database, "SELECT * FROM meter_records WHERE vehicle_id = ? AND record_date < ? ORDER BY record_date DESC LIMIT 1",
-        vehicle, date);
+    const auto existing = readingWhere(
+        database, "SELECT * FROM meter_records WHERE vehicle_id = ? AND record_date = ?", vehicle, date);
+    const auto previous = readingWhere(database,
+                                       "SELECT * FROM meter_records WHERE vehicle_id = ? AND record_date < ? "
+                                       "ORDER BY record_date DESC LIMIT 1",
+                                       vehicle, date);
     const auto next = readingWhere(
-        database, "SELECT * FROM meter_records WHERE vehicle_id = ? AND record_date > ? ORDER BY record_date LIMIT 1",
+        database,
+        "SELECT * FROM meter_records WHERE vehicle_id = ? AND record_date > ? ORDER BY record_date LIMIT 1",
         vehicle, date);
     if (previous && value < previous->odometer) {
         throw StateError("前回のメーター値より小さい値は登録できません。");
@@ -126,8 +133,8 @@ void AppDatabase::saveMeterRecord(const MeterRecord& record) {
         throw StateError("次回のメーター値より大きい値は登録できません。");
     }
     if (!existing) {
-        SQLite::Statement insert(
-            database, "INSERT INTO meter_records (vehicle_id, record_date, odometer, confirmed_zero) VALUES (?, ?, ?, ?)");
+        SQLite::Statement insert(database, "INSERT INTO meter_records (vehicle_id, record_date, odometer, "
+                                           "confirmed_zero) VALUES (?, ?, ?, ?)");
         insert.bind(1, vehicle);
         insert.bind(2, date);
         insert.bind(3, value);
@@ -138,16 +145,18 @@ void AppDatabase::saveMeterRecord(const MeterRecord& record) {
     }
     const std::int64_t old = existing->odometer;
     if (value != old) {
-        if (anyInstallation(database,
-                            "SELECT id FROM installations WHERE vehicle_id=? AND start_date=? AND start_odometer=? "
-                            "AND end_odometer IS NOT NULL AND end_odometer < ? LIMIT 1",
-                            vehicle, date, old, value)) {
+        if (anyInstallation(
+                database,
+                "SELECT id FROM installations WHERE vehicle_id=? AND start_date=? AND start_odometer=? "
+                "AND end_odometer IS NOT NULL AND end_odometer < ? LIMIT 1",
+                vehicle, date, old, value)) {
             throw StateError("修正値が同じタイヤの取り外し時メーターを超えています。");
         }
-        if (anyInstallation(database,
-                            "SELECT id FROM installations WHERE vehicle_id=? AND end_date=? AND end_odometer=? "
-                            "AND start_odometer > ? LIMIT 1",
-                            vehicle, date, old, value)) {
+        if (anyInstallation(
+                database,
+                "SELECT id FROM installations WHERE vehicle_id=? AND end_date=? AND end_odometer=? "
+                "AND start_odometer > ? LIMIT 1",
+                vehicle, date, old, value)) {
             throw StateError("修正値が同じタイヤの取付時メーターより小さくなっています。");
         }
         moveInstallationEnds(database,
@@ -159,7 +168,8 @@ void AppDatabase::saveMeterRecord(const MeterRecord& record) {
                              "WHERE vehicle_id=? AND end_date=? AND end_odometer=?",
                              vehicle, date, old, value);
     }
-    SQLite::Statement update(database, "UPDATE meter_records SET odometer = ?, confirmed_zero = ? WHERE id=?");
+    SQLite::Statement update(database,
+                             "UPDATE meter_records SET odometer = ?, confirmed_zero = ? WHERE id=?");
     update.bind(1, value);
     update.bind(2, confirmedZero);
     update.bind(3, existing->id);
@@ -178,16 +188,19 @@ void AppDatabase::deleteMeterRecord(std::int64_t id) {
     const std::int64_t vehicle = reading.getColumn("vehicle_id").getInt64();
     const std::string date = reading.getColumn("record_date").getString();
     const std::int64_t odometer = reading.getColumn("odometer").getInt64();
-    SQLite::Statement uses(database, "SELECT COUNT(*) FROM installations\n"
-                                     "                 WHERE vehicle_id=? AND\n"
-                                     "                 ((start_date=? AND start_odometer=?) OR (end_date=? AND end_odometer=?))");
+    SQLite::Statement uses(
+        database,
+        "SELECT COUNT(*) FROM installations\n"
+        "                 WHERE vehicle_id=? AND\n"
+        "                 ((start_date=? AND start_odometer=?) OR (end_date=? AND end_odometer=?))");
     uses.bind(1, vehicle);
     uses.bind(2, date);
     uses.bind(3, odometer);
     uses.bind(4, date);
     uses.bind(5, odometer);
     if (firstIntValue(uses).value_or(0) != 0) {
-        throw StateError("タイヤ履歴で使用しているため削除できません。メーター値を修正すると、関連履歴も一緒に更新されます。");
+        throw StateError("タイヤ履歴で使用しているため削除できません。メーター値を修正すると、関連履歴も一緒"
+                         "に更新されます。");
     }
     SQLite::Statement remove(database, "DELETE FROM meter_records WHERE id=?");
     remove.bind(1, id);

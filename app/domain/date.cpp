@@ -29,8 +29,9 @@ int toInt(std::string_view digits) {
 } // namespace
 
 Date Date::parse(std::string_view text) {
-    const bool shapeOk = text.size() >= 10 && text[4] == '-' && text[7] == '-' && isDigits(text.substr(0, 4)) &&
-                         isDigits(text.substr(5, 2)) && isDigits(text.substr(8, 2)) &&
+    const bool shapeOk = text.size() >= 10 && text[4] == '-' && text[7] == '-' &&
+                         isDigits(text.substr(0, 4)) && isDigits(text.substr(5, 2)) &&
+                         isDigits(text.substr(8, 2)) &&
                          (text.size() == 10 || text[10] == 'T' || text[10] == ' ');
     if (!shapeOk) {
         throw FormatError("Invalid date format: " + std::string(text));
@@ -62,12 +63,14 @@ std::string Date::text() const {
 }
 
 int Date::daysInMonth(int year, int month) {
-    const std::chrono::year_month_day_last last{std::chrono::year{year} / std::chrono::month{unsigned(month)} /
-                                                std::chrono::last};
+    const std::chrono::year_month_day_last last{std::chrono::year{year} /
+                                                std::chrono::month{unsigned(month)} / std::chrono::last};
     return int(unsigned(last.day()));
 }
 
-Date Date::lastOfMonth() const { return {m_year, m_month, daysInMonth(m_year, m_month)}; }
+Date Date::lastOfMonth() const {
+    return {m_year, m_month, daysInMonth(m_year, m_month)};
+}
 
 Date Date::firstOfMonthPlus(int months) const {
     const int index = m_year * 12 + (m_month - 1) + months;
@@ -75,6 +78,8 @@ Date Date::firstOfMonthPlus(int months) const {
     return {year, index - year * 12 + 1, 1};
 }
 
-int Date::monthsUntil(const Date& other) const { return (other.m_year - m_year) * 12 + (other.m_month - m_month); }
+int Date::monthsUntil(const Date& other) const {
+    return (other.m_year - m_year) * 12 + (other.m_month - m_month);
+}
 
 } // namespace rolvane

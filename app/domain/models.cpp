@@ -13,7 +13,8 @@ Enum byName(std::string_view wanted, const std::array<Enum, N>& values) {
             return value;
         }
     }
-    throw ArgumentError("Invalid argument (name): No enum value with that name: \"" + std::string(wanted) + "\"");
+    throw ArgumentError("Invalid argument (name): No enum value with that name: \"" + std::string(wanted) +
+                        "\"");
 }
 
 } // namespace
@@ -64,9 +65,15 @@ std::string_view name(TirePosition position) {
     return "other";
 }
 
-TireKind tireKindByName(std::string_view wanted) { return byName(wanted, kAllTireKinds); }
-TireStatus tireStatusByName(std::string_view wanted) { return byName(wanted, kAllTireStatuses); }
-TirePosition tirePositionByName(std::string_view wanted) { return byName(wanted, kAllTirePositions); }
+TireKind tireKindByName(std::string_view wanted) {
+    return byName(wanted, kAllTireKinds);
+}
+TireStatus tireStatusByName(std::string_view wanted) {
+    return byName(wanted, kAllTireStatuses);
+}
+TirePosition tirePositionByName(std::string_view wanted) {
+    return byName(wanted, kAllTirePositions);
+}
 
 std::string_view label(TireKind kind) {
     switch (kind) {

@@ -13,13 +13,23 @@ namespace rolvane {
 
 enum class TireKind { summer, winter, other };
 enum class TireStatus { inUse, stored, disposed };
-enum class TirePosition { frontLeft, frontRight, rearLeftOuter, rearLeftInner, rearRightInner, rearRightOuter, spare, other };
+enum class TirePosition {
+    frontLeft,
+    frontRight,
+    rearLeftOuter,
+    rearLeftInner,
+    rearRightInner,
+    rearRightOuter,
+    spare,
+    other
+};
 
 inline constexpr std::array kAllTireKinds{TireKind::summer, TireKind::winter, TireKind::other};
 inline constexpr std::array kAllTireStatuses{TireStatus::inUse, TireStatus::stored, TireStatus::disposed};
-inline constexpr std::array kAllTirePositions{
-    TirePosition::frontLeft,      TirePosition::frontRight,     TirePosition::rearLeftOuter, TirePosition::rearLeftInner,
-    TirePosition::rearRightInner, TirePosition::rearRightOuter, TirePosition::spare,         TirePosition::other};
+inline constexpr std::array kAllTirePositions{TirePosition::frontLeft,      TirePosition::frontRight,
+                                              TirePosition::rearLeftOuter,  TirePosition::rearLeftInner,
+                                              TirePosition::rearRightInner, TirePosition::rearRightOuter,
+                                              TirePosition::spare,          TirePosition::other};
 
 // Stored names are the values' names; lookups are exact and case-sensitive and throw ArgumentError.
 std::string_view name(TireKind kind);

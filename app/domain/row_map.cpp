@@ -71,7 +71,9 @@ std::optional<std::string> optionalText(const RowMap& row, std::string_view name
     typeMismatch(name, value, "String?");
 }
 
-std::string textOrEmpty(const RowMap& row, std::string_view name) { return optionalText(row, name).value_or(""); }
+std::string textOrEmpty(const RowMap& row, std::string_view name) {
+    return optionalText(row, name).value_or("");
+}
 
 double requireNumber(const RowMap& row, std::string_view name) {
     const auto number = optionalNumber(row, name);

@@ -16,9 +16,8 @@ void registerSupportFolder() {
     // "rolvane" with no organisation: ~/.local/share/rolvane on Linux.
     QCoreApplication::setApplicationName(QStringLiteral("rolvane"));
     QCoreApplication::setOrganizationName(QString());
-    AppDatabase::setSupportFolderProvider([] {
-        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-    });
+    AppDatabase::setSupportFolderProvider(
+        [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(); });
 }
 
 } // namespace

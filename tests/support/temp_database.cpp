@@ -18,6 +18,8 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(m_path, ignored);
 }
 
-TempDatabase::TempDatabase() { m_database.open(filePath()); }
+TempDatabase::TempDatabase() {
+    m_database.open(filePath());
+}
 
 } // namespace rolvane::testing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "domain/models.h"
+#include "domain/rows.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace rolvane {
+
+// A tire's installation history, indexed once over the loaded lists, with the texts the movement
+// screen shows: the details (tooltip and history dialog) and the one-line movement path.
+class TireHistory {
+public:
+    TireHistory(const std::vector<InstallationRow>& installationRows, const std::vector<MeterRow>& meterRows);
+
+    // The tire's rows, newest start first (the order of the installation list).
+    const std::vector<const InstallationRow*>& rowsOf(std::int64_t tireId) const;
+    // The finished rows (with an end date), newest start first.
+    std::vector<const InstallationRow*> finishedRowsOf(std::int64_t tireId) const;
+    // The newest reading of the vehicle, if any.
+    std::optional<std::int64_t> latestOdometer(std::int64_t vehicleId) const;
+
+    std::string details(const Tire& tire) const;
+    std::string movementPath(const Tire& tire) const;
+
+private:
+    std::unordered_map<std::int64_t, std::vector<const InstallationRow*>> m_rowsByTire;
+    std::unordered_map<std::int64_t, std::int64_t> m_latestOdometer;
+};
+
+// The distance of one finished period as the deletion list shows it: every position counts, spare too.
+std::int64_t periodDistance(const InstallationRow& row);
+
+} // namespace rolvane
