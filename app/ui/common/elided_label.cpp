@@ -9,7 +9,6 @@ namespace rolvane {
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(text, parent), m_fullText(text) {
     setTextFormat(Qt::PlainText);
     setAccessibleName(text);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 QSize ElidedLabel::sizeHint() const {

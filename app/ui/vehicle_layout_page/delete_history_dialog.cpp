@@ -10,6 +10,7 @@
 #include "ui/common/snackbar.h"
 #include "ui/common/text.h"
 #include "ui/theme.h"
+#include "ui/vehicle_layout_page/movement_fields.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +47,8 @@ DeleteHistoryDialog::DeleteHistoryDialog(AppController& controller, const Tire& 
 
     auto* close = createButton(QStringLiteral("閉じる"), ButtonVariant::text, {}, this);
     close->setObjectName(QStringLiteral("closeButton"));
+    close->setDefault(true);
+    close->setFocus();
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -64,10 +67,7 @@ QWidget* DeleteHistoryDialog::createEntry(const InstallationRow& row) {
     entry->setObjectName(QStringLiteral("historyEntry"));
     auto* icon = new QLabel(entry);
     icon->setPixmap(materialPixmap(QStringLiteral("history"), 22, theme::onSurfaceVariant));
-    auto* place = createLabel(toQString(placeText(row)), TextRole::body, entry);
-    QFont bold = place->font();
-    bold.setWeight(QFont::DemiBold);
-    place->setFont(bold);
+    auto* place = createStrongLabel(toQString(placeText(row)), 1.0, entry);
     auto* period = createLabel(toQString(finishedPeriodText(row)), TextRole::muted, entry);
     period->setObjectName(QStringLiteral("historyPeriod"));
     auto* remove =

@@ -10,18 +10,24 @@
 
 namespace rolvane {
 
+QLabel* createStrongLabel(const QString& text, qreal scale, QWidget* parent) {
+    // No text role: the stylesheet's role rules would replace the font set here.
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QFont bold = label->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * scale);
+    label->setFont(bold);
+    return label;
+}
+
 MoveSummary::MoveSummary(const QString& text, QWidget* parent)
-    : QFrame(parent), m_text(new QLabel(text, this)) {
+    : QFrame(parent), m_text(createStrongLabel(text, 1.1, this)) {
     setObjectName(QStringLiteral("moveSummary"));
     setProperty("role", QStringLiteral("tinted"));
     m_text->setObjectName(QStringLiteral("moveSummaryText"));
-    m_text->setTextFormat(Qt::PlainText);
     m_text->setAlignment(Qt::AlignCenter);
-    m_text->setWordWrap(true);
-    QFont bold = m_text->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.1);
-    m_text->setFont(bold);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->addWidget(m_text);

@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace rolvane {
 
 namespace {
@@ -26,7 +28,7 @@ const SlotLook kWheelLook{QColor(0x33, 0x3F, 0x45), QColor(0x1B, 0x24, 0x29), QC
 const SlotLook kBottomLook{QColor(0xFF, 0xFF, 0xFF), QColor(0xC3, 0xCC, 0xD2), theme::onSurfaceVariant,
                            theme::outline};
 constexpr int kRadius = 10;
-constexpr int kChipInset = 5;
+constexpr int kChipInset = 4;
 
 } // namespace
 
@@ -50,8 +52,11 @@ PositionTarget::PositionTarget(const LayoutContext& context, const Vehicle& vehi
 
 void PositionTarget::resizeEvent(QResizeEvent*) {
     if (m_chip) {
-        const int top = (height() - TireChip::chipHeight) / 2;
-        m_chip->setGeometry(kChipInset, top, width() - 2 * kChipInset, TireChip::chipHeight);
+        // On a wheel the chip fills the tire; beside the truck it keeps its own width.
+        const int room = width() - 2 * kChipInset;
+        const int chipWidth = m_onTruck ? room : std::min(room, m_chip->sizeHint().width());
+        m_chip->setGeometry((width() - chipWidth) / 2, (height() - TireChip::chipHeight) / 2, chipWidth,
+                            TireChip::chipHeight);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/common/text.h"
 #include "ui/theme.h"
 #include "ui/vehicle_layout_page/drop_highlight.h"
+#include "ui/vehicle_layout_page/movement_fields.h"
 #include "ui/vehicle_layout_page/tire_chip.h"
 
 #include <QHBoxLayout>
@@ -22,11 +23,9 @@ StorageArea::StorageArea(const LayoutContext& context, QWidget* parent) : ChipDr
 
     auto* icon = new QLabel(this);
     icon->setPixmap(materialPixmap(QStringLiteral("inventory_2"), 24, theme::primary));
-    auto* title = new QLabel(QStringLiteral("保管庫"), this);
+    auto* title = createStrongLabel(QStringLiteral("保管庫"), 1.0, this);
     title->setObjectName(QStringLiteral("storageTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    title->setWordWrap(false);
     auto* hint = createLabel(QStringLiteral("ここへドロップで取り外し"), TextRole::caption, this);
     hint->setObjectName(QStringLiteral("storageDropHint"));
     hint->setWordWrap(false);

@@ -1,7 +1,6 @@
 #include "ui/vehicle_layout_page/tire_chip.h"
 
 #include "ui/common/formats.h"
-#include "ui/common/icons.h"
 #include "ui/theme.h"
 #include "ui/vehicle_layout_page/tire_mime.h"
 #include "ui/vehicle_layout_page/tire_tooltip.h"
@@ -25,12 +24,24 @@ const QColor kFill{0x1B, 0x24, 0x29};
 const QColor kHoverFill{0x2A, 0x36, 0x3C};
 const QColor kEdge{255, 255, 255, 56};
 const QColor kIconColor{0x80, 0xCB, 0xC4};
-constexpr int kIconSize = 18;
-constexpr int kLeftPadding = 9;
-constexpr int kGap = 5;
-constexpr int kRightPadding = 12;
+constexpr int kIconSize = 17;
+constexpr int kLeftPadding = 8;
+constexpr int kGap = 4;
+constexpr int kRightPadding = 10;
 // A press that moves this far becomes a drag; less stays a click.
 constexpr int kDragStartDistance = 3;
+
+// A tire seen from the side: a thick ring round a small hub.
+void paintTireIcon(QPainter& painter, const QRectF& box) {
+    const qreal tread = box.width() * 0.2;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kIconColor, tread));
+    painter.drawEllipse(box.adjusted(tread / 2 + 0.5, tread / 2 + 0.5, -tread / 2 - 0.5, -tread / 2 - 0.5));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kIconColor);
+    const qreal hub = box.width() * 0.22;
+    painter.drawEllipse(box.center(), hub / 2 + 0.5, hub / 2 + 0.5);
+}
 
 QFont numberFont(const QFont& base) {
     QFont font = base;
@@ -73,7 +84,7 @@ void TireChip::paintChip(QPainter& painter, const QRectF& rect) const {
 
     const QRectF iconRect(rect.left() + kLeftPadding, rect.center().y() - kIconSize / 2.0, kIconSize,
                           kIconSize);
-    materialIcon(QStringLiteral("tire_repair"), kIconColor).paint(&painter, iconRect.toRect());
+    paintTireIcon(painter, iconRect);
 
     const QFont font = numberFont(this->font());
     painter.setFont(font);
@@ -132,14 +143,22 @@ void TireChip::startDrag() {
     drag->setPixmap(dragPixmap());
     drag->setHotSpot(grabOffset.toPoint());
 
-    auto* faded = new QGraphicsOpacityEffect(this);
-    faded->setOpacity(draggedOpacity);
-    setGraphicsEffect(faded);
+    setDragged(true);
     const QPointer<TireChip> self(this);
     drag->exec(Qt::MoveAction);
     if (self) {
-        setGraphicsEffect(nullptr);
+        setDragged(false);
     }
+}
+
+void TireChip::setDragged(bool dragged) {
+    if (!dragged) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* faded = new QGraphicsOpacityEffect(this);
+    faded->setOpacity(draggedOpacity);
+    setGraphicsEffect(faded);
 }
 
 } // namespace rolvane

@@ -30,6 +30,9 @@ public:
     QString details() const { return m_details; }
     // The chip drawn dragScale times larger, for the copy that follows the pointer.
     QPixmap dragPixmap() const;
+    // Faded to draggedOpacity while its copy is being dragged.
+    void setDragged(bool dragged);
+    bool isDragged() const { return graphicsEffect() != nullptr; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

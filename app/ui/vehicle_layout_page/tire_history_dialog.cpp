@@ -7,6 +7,7 @@
 #include "ui/common/icons.h"
 #include "ui/common/text.h"
 #include "ui/theme.h"
+#include "ui/vehicle_layout_page/movement_fields.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,8 +19,7 @@ namespace rolvane {
 
 namespace {
 
-QLabel* selectableText(const QString& text, QWidget* parent) {
-    auto* label = createLabel(text, TextRole::body, parent);
+QLabel* selectable(QLabel* label) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setCursor(Qt::IBeamCursor);
     return label;
@@ -40,8 +40,9 @@ QWidget* createTitleRow(const QString& title, QWidget* parent) {
 } // namespace
 
 TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tire, QWidget* parent)
-    : QDialog(parent), m_path(selectableText(toQString(board.history().movementPath(tire)), this)),
-      m_details(selectableText(toQString(board.history().details(tire)), this)),
+    : QDialog(parent),
+      m_path(selectable(createStrongLabel(toQString(board.history().movementPath(tire)), 1.3, this))),
+      m_details(selectable(createLabel(toQString(board.history().details(tire)), TextRole::body, this))),
       m_deleteHistory(createButton(QStringLiteral("終了済み履歴を削除"), ButtonVariant::outlined,
                                    QStringLiteral("delete_outline"), this)),
       m_chooseDestination(createButton(QStringLiteral("移動先を選ぶ"), ButtonVariant::tonal,
@@ -58,10 +59,6 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_deleteHistory->setEnabled(!board.history().finishedRowsOf(tire.id.value_or(-1)).empty());
 
-    QFont pathFont = m_path->font();
-    pathFont.setBold(true);
-    pathFont.setPointSizeF(pathFont.pointSizeF() * 1.25);
-    m_path->setFont(pathFont);
     auto* pathBox = new QFrame(this);
     pathBox->setObjectName(QStringLiteral("movementPathBox"));
     pathBox->setProperty("role", QStringLiteral("tinted"));
@@ -69,10 +66,7 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     pathLayout->setContentsMargins(16, 14, 16, 14);
     pathLayout->addWidget(m_path);
 
-    auto* heading = createLabel(QStringLiteral("移動経路"), TextRole::body, this);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    auto* heading = createStrongLabel(QStringLiteral("移動経路"), 1.0, this);
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("dialogForm"));

@@ -24,12 +24,11 @@ VehicleCard::VehicleCard(const LayoutContext& context, const Vehicle& vehicle, Q
     auto* unit = new ElidedLabel(toQString(vehicle.unitName), this);
     unit->setObjectName(QStringLiteral("vehicleCardUnit"));
     unit->setProperty("role", QStringLiteral("title"));
+    unit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* registration = new ElidedLabel(toQString(vehicle.registrationNumber), this);
     registration->setObjectName(QStringLiteral("vehicleCardRegistration"));
     registration->setProperty("role", QStringLiteral("muted"));
     registration->setAlignment(Qt::AlignRight);
-    registration->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    registration->setMinimumWidth(0);
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(2, 0, 2, 0);
