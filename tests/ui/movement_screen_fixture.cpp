@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QScrollArea>
 #include <QWindow>
 
 namespace rolvane {
@@ -98,6 +99,10 @@ TireDragData MovementScreenTest::dragData(std::int64_t tireId) const {
 }
 
 bool MovementScreenTest::dragOnto(std::int64_t tireId, QWidget* target) {
+    // The pointer can only reach what the list shows.
+    if (m_page->scrollArea()->widget()->isAncestorOf(target)) {
+        m_page->scrollArea()->ensureWidgetVisible(target);
+    }
     testing::SyntheticDrag drag(m_page.get(), dragData(tireId));
     drag.moveTo(target);
     return drag.drop();
