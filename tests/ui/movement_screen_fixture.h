@@ -16,8 +16,14 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 
 class QWindow;
+
+// Failure messages show texts, not code units.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace rolvane {
 
