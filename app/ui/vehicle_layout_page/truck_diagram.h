@@ -1,0 +1,37 @@
+#pragma once
+
+// A vehicle as a top view of its truck in a 340 px frame: the picture fills the area 6 px inside the
+// frame, the name plate sits at its top left, the six wheel slots on the axles and the spare and
+// other slots along the bottom edge (positions from domain/diagram_geometry.h).
+
+#include "domain/models.h"
+#include "ui/vehicle_layout_page/layout_context.h"
+
+#include <QFrame>
+#include <QList>
+#include <QPixmap>
+
+namespace rolvane {
+
+class PositionTarget;
+
+class TruckDiagram : public QFrame {
+    Q_OBJECT
+public:
+    TruckDiagram(const LayoutContext& context, const Vehicle& vehicle, QWidget* parent = nullptr);
+
+    PositionTarget* slotAt(TirePosition position) const;
+    // The layered area inside the frame.
+    QRect area() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* m_namePlate;
+    QList<PositionTarget*> m_slots;
+    QPixmap m_scaledPicture;
+};
+
+} // namespace rolvane

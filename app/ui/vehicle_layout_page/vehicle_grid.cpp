@@ -1,0 +1,45 @@
+#include "ui/vehicle_layout_page/vehicle_grid.h"
+
+#include "domain/diagram_geometry.h"
+#include "ui/vehicle_layout_page/vehicle_card.h"
+
+#include <QGridLayout>
+#include <QResizeEvent>
+
+namespace rolvane {
+
+VehicleGrid::VehicleGrid(QWidget* parent) : QWidget(parent), m_layout(new QGridLayout(this)) {
+    setObjectName(QStringLiteral("vehicleGrid"));
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(int(diagram::kGridGap));
+}
+
+void VehicleGrid::addCard(VehicleCard* card) {
+    m_cards.append(card);
+    const int index = int(m_cards.size()) - 1;
+    m_layout->addWidget(card, index / m_columns, index % m_columns, Qt::AlignTop);
+}
+
+void VehicleGrid::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int columns = diagram::gridColumns(event->size().width());
+    if (columns != m_columns) {
+        arrange(columns);
+    }
+}
+
+void VehicleGrid::arrange(int columns) {
+    for (VehicleCard* card : m_cards) {
+        m_layout->removeWidget(card);
+    }
+    for (int column = 0; column < 3; ++column) {
+        // Equal stretch and cards that ignore their own width give every column the same share.
+        m_layout->setColumnStretch(column, column < columns ? 1 : 0);
+    }
+    m_columns = columns;
+    for (int index = 0; index < m_cards.size(); ++index) {
+        m_layout->addWidget(m_cards[index], index / columns, index % columns, Qt::AlignTop);
+    }
+}
+
+} // namespace rolvane

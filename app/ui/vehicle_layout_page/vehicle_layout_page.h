@@ -1,0 +1,53 @@
+#pragma once
+
+// The tire movement screen: the storage strip and one truck diagram per vehicle in use. Tires are
+// dragged from the strip or a slot onto a free slot or the strip; each drop opens the dialog that
+// saves the change. Clicking a tire opens its history. refresh() re-reads the controller and keeps
+// the scroll offset.
+
+#include "ui/vehicle_layout_page/layout_context.h"
+#include "ui/vehicle_layout_page/movement_actions.h"
+
+#include <QWidget>
+
+class QScrollArea;
+
+namespace rolvane {
+
+class AppController;
+class Chip;
+class DragScrollList;
+class StorageArea;
+class VehicleGrid;
+
+class VehicleLayoutPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit VehicleLayoutPage(AppController& controller, QWidget* parent = nullptr);
+
+    void refresh();
+
+    MovementActions& actions() { return m_actions; }
+    DragScrollList* list() const { return m_list; }
+    QScrollArea* scrollArea() const;
+    StorageArea* storageArea() const { return m_storage; }
+    // Null when no vehicle is in use.
+    VehicleGrid* vehicleGrid() const { return m_grid; }
+    Chip* vehicleCountChip() const { return m_vehicleCount; }
+    Chip* storedCountChip() const { return m_storedCount; }
+
+private:
+    QWidget* createBody();
+
+    AppController& m_controller;
+    MovementActions m_actions;
+    LayoutContext m_context;
+    Chip* m_vehicleCount;
+    Chip* m_storedCount;
+    DragScrollList* m_list;
+    QWidget* m_body = nullptr;
+    StorageArea* m_storage = nullptr;
+    VehicleGrid* m_grid = nullptr;
+};
+
+} // namespace rolvane
