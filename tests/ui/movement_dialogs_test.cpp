@@ -12,6 +12,7 @@
 #include "ui/vehicle_layout_page/tire_chip.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace rolvane {
@@ -118,9 +119,9 @@ TEST_F(MovementDialogs, OdometerFieldsStartWithTheNewestReadingOrEmpty) {
     drop(m_fleet.frontLeftTire, m_fleet.third, TirePosition::frontLeft);
     auto* move = shown<MoveDialog>();
     EXPECT_EQ(move->sourceField()->text(), "15000");
-    EXPECT_EQ(move->sourceField()->labelText(), "1号車の移動時メーター（km）");
+    EXPECT_EQ(move->sourceField()->caption()->text(), "1号車の移動時メーター（km）");
     EXPECT_EQ(move->targetField()->text(), "");
-    EXPECT_EQ(move->targetField()->labelText(), "3号車の取付時メーター（km）");
+    EXPECT_EQ(move->targetField()->caption()->text(), "3号車の取付時メーター（km）");
 }
 
 TEST_F(MovementDialogs, ARotationSavesOneReadingForBothEnds) {

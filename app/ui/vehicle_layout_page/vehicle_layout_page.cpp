@@ -18,7 +18,7 @@
 namespace rolvane {
 
 VehicleLayoutPage::VehicleLayoutPage(AppController& controller, QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_actions(controller, this),
+    : Screen(controller, parent), m_actions(controller, this),
       m_vehicleCount(new Chip(QStringLiteral("local_shipping"), {})),
       m_storedCount(new Chip(QStringLiteral("inventory_2"), {})), m_list(new DragScrollList(this, this)) {
     setObjectName(QStringLiteral("vehicleLayoutPage"));
@@ -56,8 +56,8 @@ QScrollArea* VehicleLayoutPage::scrollArea() const {
 
 void VehicleLayoutPage::refresh() {
     const auto board = std::make_shared<const MovementBoard>(
-        m_controller.vehicles(), m_controller.tires(), m_controller.activeInstallations(),
-        m_controller.installationRows(), m_controller.meterRows());
+        controller().vehicles(), controller().tires(), controller().activeInstallations(),
+        controller().installationRows(), controller().meterRows());
     m_actions.setBoard(board);
     m_context.board = board;
     m_vehicleCount->setText(toQString(activeVehicleCountText(board->activeVehicles().size())));

@@ -8,7 +8,7 @@
 #include "ui/vehicle_layout_page/layout_context.h"
 #include "ui/vehicle_layout_page/movement_actions.h"
 
-#include <QWidget>
+#include "ui/screen.h"
 
 class QScrollArea;
 
@@ -20,12 +20,12 @@ class DragScrollList;
 class StorageArea;
 class VehicleGrid;
 
-class VehicleLayoutPage : public QWidget {
+class VehicleLayoutPage : public Screen {
     Q_OBJECT
 public:
     explicit VehicleLayoutPage(AppController& controller, QWidget* parent = nullptr);
 
-    void refresh();
+    void refresh() override;
 
     MovementActions& actions() { return m_actions; }
     DragScrollList* list() const { return m_list; }
@@ -38,8 +38,6 @@ public:
 
 private:
     QWidget* createBody();
-
-    AppController& m_controller;
     MovementActions m_actions;
     LayoutContext m_context;
     Chip* m_vehicleCount;

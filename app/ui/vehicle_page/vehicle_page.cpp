@@ -69,7 +69,7 @@ template <typename Dialog, typename... Args> void runDialog(Args&&... arguments)
 } // namespace
 
 VehiclePage::VehiclePage(AppController& controller, QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_page(new ScrollPage(this)),
+    : Screen(controller, parent), m_page(new ScrollPage(this)),
       m_addVehicle(createButton(QStringLiteral("車両を登録"), ButtonVariant::filled, QStringLiteral("add"))),
       m_addMeter(
           createButton(QStringLiteral("メーター入力"), ButtonVariant::outlined, QStringLiteral("speed"))),
@@ -129,8 +129,8 @@ QWidget* VehiclePage::createMeterSection() {
 
 void VehiclePage::refresh() {
     // Resetting the models keeps the page's and the tables' scroll offsets.
-    const std::vector<Vehicle>& vehicles = m_controller.vehicles();
-    const std::vector<MeterRow>& meterRows = m_controller.meterRows();
+    const std::vector<Vehicle>& vehicles = controller().vehicles();
+    const std::vector<MeterRow>& meterRows = controller().meterRows();
     m_vehicleModel->setVehicles(vehicles);
     m_meterModel->setRows(meterRows);
     m_vehicleTable->setVisible(!vehicles.empty());
@@ -174,22 +174,22 @@ void VehiclePage::showMenu(QMenu* menu, const QPoint& globalPosition) {
 }
 
 void VehiclePage::openVehicleDialog(const std::optional<Vehicle>& vehicle) {
-    runDialog<VehicleDialog>(m_controller, vehicle, this);
+    runDialog<VehicleDialog>(controller(), vehicle, this);
 }
 
 void VehiclePage::openMeterDialog(const std::optional<MeterRow>& record) {
-    runDialog<MeterDialog>(m_controller, record, today(), this);
+    runDialog<MeterDialog>(controller(), record, today(), this);
 }
 
 void VehiclePage::deleteVehicle(const Vehicle& vehicle) {
     confirmAndDelete(
         toQString(vehicle.unitName), toQString(kVehicleDeleteText),
-        [&controller = m_controller, id = vehicle.id.value_or(0)] { controller.deleteVehicle(id); });
+        [&controller = controller(), id = vehicle.id.value_or(0)] { controller.deleteVehicle(id); });
 }
 
 void VehiclePage::deleteMeter(const MeterRow& record) {
     confirmAndDelete(toQString(kMeterRecordName), toQString(meterDeleteText(record)),
-                     [&controller = m_controller, id = record.id] { controller.deleteMeter(id); });
+                     [&controller = controller(), id = record.id] { controller.deleteMeter(id); });
 }
 
 void VehiclePage::confirmAndDelete(const QString& name, const QString& text,

@@ -10,7 +10,7 @@
 #include "domain/models.h"
 #include "domain/rows.h"
 
-#include <QWidget>
+#include "ui/screen.h"
 
 #include <functional>
 #include <optional>
@@ -28,12 +28,12 @@ class MeterTableModel;
 class ScrollPage;
 class VehicleTableModel;
 
-class VehiclePage : public QWidget {
+class VehiclePage : public Screen {
     Q_OBJECT
 public:
     explicit VehiclePage(AppController& controller, QWidget* parent = nullptr);
 
-    void refresh();
+    void refresh() override;
 
     ScrollPage* scrollPage() const { return m_page; }
     QPushButton* addVehicleButton() const { return m_addVehicle; }
@@ -59,8 +59,6 @@ private:
     void openMeterDialog(const std::optional<MeterRow>& record);
     void deleteMeter(const MeterRow& record);
     void confirmAndDelete(const QString& name, const QString& text, const std::function<void()>& remove);
-
-    AppController& m_controller;
     ScrollPage* m_page;
     QPushButton* m_addVehicle;
     QPushButton* m_addMeter;
