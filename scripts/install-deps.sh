@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev libsqlitecpp-dev sqlite3
   libxlsxwriter-dev
   fonts-noto-cjk fonts-material-design-icons-iconfont
-  xvfb xauth x11-utils xdotool imagemagick desktop-file-utils
+  xvfb xauth x11-utils xdotool imagemagick desktop-file-utils time
   python3 python3-openpyxl
   locales-all
   clang-format

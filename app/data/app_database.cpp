@@ -135,6 +135,7 @@ void AppDatabase::open(const std::optional<std::string>& overridePath) {
         db->exec("PRAGMA foreign_keys = ON");
         db->setBusyTimeout(5000);
         prepareSchema(*db);
+        schema::createLookupIndexes(*db);
         m_db = std::move(db);
     } catch (const std::exception& error) {
         std::cerr << "rolvane: cannot open the database " << *m_path << ": " << error.what() << '\n';

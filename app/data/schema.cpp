@@ -140,4 +140,28 @@ void upgrade(SQLite::Database& db, int oldVersion) {
     }
 }
 
+void createLookupIndexes(SQLite::Database& db) {
+    static const char* const indexes[] = {
+        // Each reading looks for the installations that start or end on it, and each write looks up
+        // a tire's installations; without these both scan the whole table.
+        "CREATE INDEX IF NOT EXISTS installations_by_vehicle_start "
+        "ON installations(vehicle_id, start_date, start_odometer)",
+        "CREATE INDEX IF NOT EXISTS installations_by_vehicle_end "
+        "ON installations(vehicle_id, end_date, end_odometer)",
+        "CREATE INDEX IF NOT EXISTS installations_by_tire ON installations(tire_id)",
+        // The dashboard asks for each tire's vehicle its highest odometer.
+        "CREATE INDEX IF NOT EXISTS meter_records_by_odometer ON meter_records(vehicle_id, odometer)",
+        // Deleting a tire checks the rows that point at it.
+        "CREATE INDEX IF NOT EXISTS tread_inspections_by_tire ON tread_inspections(tire_id)",
+        "CREATE INDEX IF NOT EXISTS replacement_records_by_tire ON replacement_records(tire_id)",
+    };
+    for (const char* sql : indexes) {
+        try {
+            db.exec(sql);
+        } catch (const SQLite::Exception&) {
+            // A file of a newer version may lack the table or column; it only reads slower.
+        }
+    }
+}
+
 } // namespace rolvane::schema

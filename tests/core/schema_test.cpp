@@ -19,6 +19,16 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
+// The schema's own two and the lookup indexes every open adds.
+const std::set<std::string> kAllIndexes{"one_active_tire",
+                                        "one_active_position",
+                                        "installations_by_vehicle_start",
+                                        "installations_by_vehicle_end",
+                                        "installations_by_tire",
+                                        "meter_records_by_odometer",
+                                        "tread_inspections_by_tire",
+                                        "replacement_records_by_tire"};
+
 std::set<std::string> schemaNames(SQLite::Database& db, const char* type) {
     std::set<std::string> names;
     SQLite::Statement query(db, "SELECT name FROM sqlite_master WHERE type=? AND name NOT LIKE 'sqlite_%'");
@@ -67,9 +77,24 @@ TEST(OpenStore, NewFileGetsTheWholeSchemaAndTwoSettings) {
         schemaNames(db, "table"),
         (std::set<std::string>{"vehicles", "tires", "meter_records", "installations", "purchases", "settings",
                                "tire_brand_options", "tread_inspections", "replacement_records"}));
-    EXPECT_EQ(schemaNames(db, "index"), (std::set<std::string>{"one_active_tire", "one_active_position"}));
+    EXPECT_EQ(schemaNames(db, "index"), kAllIndexes);
     EXPECT_THAT(settingsRows(db), ElementsAre(Pair("average_months", "3"), Pair("fiscal_start_month", "4")));
     EXPECT_EQ(db.execAndGet("PRAGMA foreign_keys").getInt(), 1);
+}
+
+// A file of the current version written before the lookup indexes existed, or restored from such a
+// backup, gets them on the next open and stays at its version.
+TEST(OpenStore, CurrentFileWithoutLookupIndexesGetsThem) {
+    testing::TempDatabase store;
+    for (const std::string& name : schemaNames(store->db(), "index")) {
+        if (!name.starts_with("one_active_")) {
+            store->db().exec("DROP INDEX " + name);
+        }
+    }
+    store->close();
+    store->open(store.filePath());
+    EXPECT_EQ(schemaNames(store->db(), "index"), kAllIndexes);
+    EXPECT_EQ(userVersion(store->db()), 4);
 }
 
 TEST(OpenStore, CurrentFileIsNotTouched) {

@@ -1,7 +1,8 @@
 #include "support/sample_fleet.h"
 
+#include "fleet/fleet_writer.h"
+
 #include <array>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,39 +41,29 @@ const std::array<TirePosition, 6> kWheels{TirePosition::frontLeft,      TirePosi
                                           TirePosition::rearLeftOuter,  TirePosition::rearLeftInner,
                                           TirePosition::rearRightInner, TirePosition::rearRightOuter};
 
-std::string tireNumber(int serial) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "T%03d", serial);
-    return buffer;
-}
-
-class FleetWriter {
+// The sample's own tire details around the shared writer.
+class FleetWriter : public fleet::FleetWriter {
 public:
     FleetWriter(AppDatabase& database, const Date& today)
-        : m_db(database), m_firstMonthEnd(today.firstOfMonthPlus(-kMonths).lastOfMonth()) {}
-
-    // Month-end date `month` months after the first reading (0 .. kMonths - 1).
-    Date monthEnd(int month) const { return m_firstMonthEnd.firstOfMonthPlus(month).lastOfMonth(); }
-
-    std::int64_t odometer(std::size_t truck, int month) const { return m_odometers.at({truck, month}); }
+        : fleet::FleetWriter(database, today.firstOfMonthPlus(-kMonths).lastOfMonth()) {}
 
     void addTrucksAndReadings(SampleFleet& fleet) {
         for (std::size_t truck = 0; truck < kTrucks.size(); ++truck) {
             const TruckSpec& spec = kTrucks[truck];
             // Every truck starts in service; the retired one is taken out of service later.
             Vehicle vehicle{std::nullopt, spec.unitName, spec.registration, spec.notes, true};
-            fleet.vehicleIds.push_back(m_db.saveVehicle(vehicle));
+            fleet.vehicleIds.push_back(database().saveVehicle(vehicle));
             std::int64_t value = spec.firstOdometer;
             for (int month = 0; month < kMonths; ++month) {
                 // Busier in autumn and at year end, a little quieter in summer.
                 const int calendarMonth = monthEnd(month).month();
                 const std::int64_t seasonal = calendarMonth >= 10 ? 600 : calendarMonth >= 7 ? -400 : 0;
                 value += month == 0 ? 0 : spec.monthlyKm + seasonal + (month % 3) * 150;
-                m_odometers[{truck, month}] = value;
+                setOdometer(truck, month, value);
                 // 5号車 missed one reading half a year ago; the inactive truck stopped reporting.
                 const bool missed = (truck == 4 && month == kMonths - 6) || (!spec.active && month > 3);
                 if (!missed) {
-                    m_db.saveMeterRecord({fleet.vehicleIds.back(), monthEnd(month), value, false});
+                    database().saveMeterRecord({fleet.vehicleIds.back(), monthEnd(month), value, false});
                 }
             }
         }
@@ -82,70 +73,24 @@ public:
                          std::optional<std::int64_t> initialDistance,
                          std::optional<std::int64_t> nextUnitPrice, std::int64_t replacementDistance,
                          const std::string& notes = {}) {
+        const int serial = tiresAdded() + 1;
         Tire tire;
-        tire.number = tireNumber(++m_serial);
         tire.brand = brand;
         tire.size = size;
         tire.kind = kind;
-        tire.purchaseDate = m_firstMonthEnd.addDays(-20 - m_serial % 40);
+        tire.purchaseDate = firstMonthEnd().addDays(-20 - serial % 40);
         const bool large = size.starts_with("11R");
-        tire.purchaseAmount = large ? 48000 + (m_serial % 5) * 1500 : 31000 + (m_serial % 4) * 1200;
+        tire.purchaseAmount = large ? 48000 + (serial % 5) * 1500 : 31000 + (serial % 4) * 1200;
         tire.nextUnitPrice = nextUnitPrice;
         tire.replacementDistance = replacementDistance;
         tire.initialDistance = initialDistance;
-        tire.managementStartDate = m_firstMonthEnd;
+        tire.managementStartDate = firstMonthEnd();
         tire.initialTreadDepth = large ? 16.0 : 13.5;
         tire.replacementTreadDepth = kind == TireKind::winter ? 7.0 : 3.2;
         tire.notes = notes;
         tire.status = TireStatus::stored;
-        return m_db.saveTire(tire);
+        return fleet::FleetWriter::addTire(tire);
     }
-
-    Tire tire(std::int64_t id) {
-        for (const Tire& candidate : m_db.tires()) {
-            if (candidate.id == id) {
-                return candidate;
-            }
-        }
-        return {};
-    }
-
-    void dispose(std::int64_t id) {
-        Tire scrapped = tire(id);
-        scrapped.status = TireStatus::disposed;
-        m_db.saveTire(scrapped);
-    }
-
-    void install(std::size_t truck, std::int64_t vehicleId, int month, TirePosition position,
-                 std::int64_t tireId) {
-        m_db.install(monthEnd(month), odometer(truck, month), position, tireId, vehicleId);
-    }
-
-    std::int64_t openInstallation(std::int64_t tireId) {
-        for (const InstallationRow& row : m_db.activeInstallations()) {
-            if (row.tireId == tireId) {
-                return row.id;
-            }
-        }
-        return 0;
-    }
-
-    void remove(std::size_t truck, int month, std::int64_t tireId, const std::string& reason) {
-        m_db.remove(monthEnd(month), openInstallation(tireId), odometer(truck, month), reason);
-    }
-
-    void move(std::size_t truck, std::int64_t vehicleId, int month, std::int64_t tireId,
-              TirePosition position) {
-        const std::int64_t value = odometer(truck, month);
-        m_db.move(monthEnd(month), openInstallation(tireId), value, vehicleId, position, value,
-                  "ローテーション");
-    }
-
-private:
-    AppDatabase& m_db;
-    Date m_firstMonthEnd;
-    std::map<std::pair<std::size_t, int>, std::int64_t> m_odometers;
-    int m_serial = 0;
 };
 
 // Start distances and prices vary so that the plan spreads over this year and the next, and some

@@ -1,0 +1,33 @@
+#!/bin/bash
+# Builds Release in build/bench, generates the three fleets once into build/bench/fleets and runs
+# every benchmark, printing medians.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/bench"
+fleets="$build/fleets"
+repetitions=${REPETITIONS:-5}
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j2 --target rolvane_fleet_generator rolvane_store_benchmark \
+    rolvane_screen_benchmark rolvane_plan_benchmark rolvane app
+
+mkdir -p "$fleets"
+for scale in small typical large; do
+    if [ ! -s "$fleets/$scale.db" ]; then
+        echo "generating the $scale fleet"
+        "$build/tools/rolvane_fleet_generator" --scale "$scale" --out "$fleets/$scale.db.part"
+        mv "$fleets/$scale.db.part" "$fleets/$scale.db"
+    fi
+done
+
+options=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true)
+export ROLVANE_FLEETS="$fleets"
+echo; echo "== store: load, floor, plan, writes"
+"$build/bench/rolvane_store_benchmark" "${options[@]}"
+echo; echo "== screens: refresh after a load of the large fleet"
+"$build/bench/rolvane_screen_benchmark" "${options[@]}"
+echo; echo "== plan on the synthetic rows"
+"$build/bench/rolvane_plan_benchmark" --benchmark_report_aggregates_only=true
+echo; echo "== start-up on the large fleet"
+"$root/bench/startup.sh" "$build/rolvane" "$fleets/large.db" "$repetitions"
