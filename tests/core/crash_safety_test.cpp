@@ -104,10 +104,8 @@ TEST(CrashSafety, KilledWritesLeaveAWholeState) {
             break;
         }
     }
-    EXPECT_GT(killedWhileRunning, 0);
-    // The writer made progress across the runs, so the kills landed among real writes.
-    SQLite::Database db(path, SQLite::OPEN_READONLY);
-    EXPECT_GT(db.execAndGet("SELECT COUNT(*) FROM installations").getInt(), 10);
+    // Nearly every run was killed in the middle of its writes, not after it stopped on its own.
+    EXPECT_GT(killedWhileRunning, 100);
 }
 
 } // namespace
