@@ -1,10 +1,10 @@
 #!/bin/bash
-# Builds Release in build/bench, generates the three fleets once into build/bench/fleets and runs
-# every benchmark, printing medians.
+# Builds Release in build/bench-release (build/bench belongs to the ordinary build tree), generates
+# the three fleets once into build/bench-release/fleets and runs every benchmark, printing medians.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build/bench"
+build="$root/build/bench-release"
 fleets="$build/fleets"
 repetitions=${REPETITIONS:-5}
 

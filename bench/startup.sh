@@ -29,8 +29,10 @@ for run in $(seq "$runs"); do
     cp "$fleet" "$work/data/rolvane/Rolvane/rolvane.db"
     start=$(millis)
     XDG_DATA_HOME="$work/data" /usr/bin/time -v -o "$work/time.txt" "$host" >/dev/null 2>&1 &
-    app_pid=$!
-    until xdotool search --onlyvisible --name '^rolvane$' >/dev/null 2>&1; do
+    time_pid=$!
+    # The program is the child of /usr/bin/time; time reports once the program has ended.
+    until app_pid=$(pgrep -P "$time_pid"); do sleep 0.001; done
+    until xdotool search --onlyvisible --pid "$app_pid" --name '^rolvane$' >/dev/null 2>&1; do
         if ! kill -0 "$app_pid" 2>/dev/null; then
             echo "the program ended before showing its window" >&2
             exit 1
@@ -40,7 +42,7 @@ for run in $(seq "$runs"); do
     shown=$(millis)
     sleep 1
     kill "$app_pid"
-    wait "$app_pid" 2>/dev/null || true
+    wait "$time_pid" 2>/dev/null || true
     app_pid=
     rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
     echo "run $run: first frame $((shown - start)) ms, peak RSS $((rss / 1024)) MB"

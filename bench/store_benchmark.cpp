@@ -201,19 +201,35 @@ void registerBenchmarks() {
 
 } // namespace
 
+// Rows of the fleet's five history tables.
+std::int64_t storedRows(const std::string& scale) {
+    AppDatabase database;
+    database.open(fleetPath(scale));
+    std::int64_t rows = 0;
+    for (const char* table : {"vehicles", "tires", "meter_records", "installations", "tread_inspections"}) {
+        rows += database.db().execAndGet(std::string("SELECT COUNT(*) FROM ") + table).getInt64();
+    }
+    return rows;
+}
+
 } // namespace rolvane::bench
 
 int main(int argc, char** argv) {
     using rolvane::bench::MedianReporter;
+    using rolvane::bench::storedRows;
     benchmark::Initialize(&argc, argv);
     rolvane::bench::registerBenchmarks();
-    // Vehicles: typical 30, large 200.
+    // Typical has 30 vehicles over 3 years, large 200 over 10: per vehicle the large fleet also
+    // holds three times the history, so growth is shown per vehicle and per stored row.
+    const double rowsTypicalToLarge = double(storedRows("typical")) / double(storedRows("large"));
     MedianReporter reporter({
         {"load ÷ floor, small", "load/small", "floor/small"},
         {"load ÷ floor, typical", "load/typical", "floor/typical"},
         {"load ÷ floor, large", "load/large", "floor/large"},
         {"load per vehicle, large ÷ typical", "load/large", "load/typical", 30.0 / 200.0},
+        {"load per stored row, large ÷ typical", "load/large", "load/typical", rowsTypicalToLarge},
         {"plan per vehicle, large ÷ typical", "plan/large", "plan/typical", 30.0 / 200.0},
+        {"plan per stored row, large ÷ typical", "plan/large", "plan/typical", rowsTypicalToLarge},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -142,12 +142,14 @@ void upgrade(SQLite::Database& db, int oldVersion) {
 
 void createLookupIndexes(SQLite::Database& db) {
     static const char* const indexes[] = {
-        // Each reading looks for the installations that start or end on it, and each write looks up
-        // a tire's installations; without these both scan the whole table.
-        "CREATE INDEX IF NOT EXISTS installations_by_vehicle_start "
-        "ON installations(vehicle_id, start_date, start_odometer)",
-        "CREATE INDEX IF NOT EXISTS installations_by_vehicle_end "
-        "ON installations(vehicle_id, end_date, end_odometer)",
+        // Each reading looks for the installations that start or end on it. The two halves of that
+        // condition are an OR, which SQLite answers with one index per half only when each half
+        // leads an index; with vehicle_id first it scans the vehicle's installations per reading.
+        "CREATE INDEX IF NOT EXISTS installations_by_start "
+        "ON installations(start_date, start_odometer, vehicle_id)",
+        "CREATE INDEX IF NOT EXISTS installations_by_end ON installations(end_date, end_odometer, "
+        "vehicle_id)",
+        // Each write looks up a tire's installations.
         "CREATE INDEX IF NOT EXISTS installations_by_tire ON installations(tire_id)",
         // The dashboard asks for each tire's vehicle its highest odometer.
         "CREATE INDEX IF NOT EXISTS meter_records_by_odometer ON meter_records(vehicle_id, odometer)",

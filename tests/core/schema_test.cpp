@@ -20,14 +20,10 @@ using ::testing::ElementsAre;
 using ::testing::Pair;
 
 // The schema's own two and the lookup indexes every open adds.
-const std::set<std::string> kAllIndexes{"one_active_tire",
-                                        "one_active_position",
-                                        "installations_by_vehicle_start",
-                                        "installations_by_vehicle_end",
-                                        "installations_by_tire",
-                                        "meter_records_by_odometer",
-                                        "tread_inspections_by_tire",
-                                        "replacement_records_by_tire"};
+const std::set<std::string> kAllIndexes{"one_active_tire",           "one_active_position",
+                                        "installations_by_start",    "installations_by_end",
+                                        "installations_by_tire",     "meter_records_by_odometer",
+                                        "tread_inspections_by_tire", "replacement_records_by_tire"};
 
 std::set<std::string> schemaNames(SQLite::Database& db, const char* type) {
     std::set<std::string> names;
