@@ -27,8 +27,4 @@ template <typename... Args> std::int64_t count(SQLite::Database& db, const char*
     return query.getColumn(0).getInt64();
 }
 
-// Leading and trailing white space removed: every Unicode white space character, including the
-// ideographic and the no-break space.
-std::string trim(const std::string& text);
-
 } // namespace rolvane::sql

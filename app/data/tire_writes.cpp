@@ -2,6 +2,7 @@
 #include "data/app_database.h"
 #include "data/sql_helpers.h"
 #include "domain/errors.h"
+#include "domain/text_rules.h"
 
 #include <SQLiteCpp/Transaction.h>
 
@@ -74,9 +75,9 @@ std::int64_t AppDatabase::saveTire(const Tire& tire) {
         "next_unit_price = ?, replacement_distance = ?, initial_distance = ?, management_start_date = ?, "
         "initial_tread_depth = ?, replacement_tread_depth = ?, notes = ?, status = ? WHERE id = ?";
     SQLite::Statement write(database, tire.id ? updateSql : insertSql);
-    write.bind(1, sql::trim(tire.number));
-    write.bind(2, sql::trim(tire.brand));
-    write.bind(3, sql::trim(tire.size));
+    write.bind(1, trim(tire.number));
+    write.bind(2, trim(tire.brand));
+    write.bind(3, trim(tire.size));
     write.bind(4, std::string(name(tire.kind)));
     sql::bindOptional(write, 5,
                       tire.purchaseDate ? std::optional<std::string>(dateText(*tire.purchaseDate))
@@ -88,7 +89,7 @@ std::int64_t AppDatabase::saveTire(const Tire& tire) {
     write.bind(10, dateText(tire.managementStartDate));
     sql::bindOptional(write, 11, tire.initialTreadDepth);
     sql::bindOptional(write, 12, tire.replacementTreadDepth);
-    write.bind(13, sql::trim(tire.notes));
+    write.bind(13, trim(tire.notes));
     write.bind(14, std::string(name(tire.status)));
     if (tire.id) {
         write.bind(15, *tire.id);
@@ -125,7 +126,7 @@ void AppDatabase::saveTreadInspection(std::int64_t tireId, const Date& date, dou
     insert.bind(2, dateText(date));
     insert.bind(3, treadDepth);
     sql::bindOptional(insert, 4, distance);
-    insert.bind(5, sql::trim(notes));
+    insert.bind(5, trim(notes));
     insert.exec();
     transaction.commit();
 }
@@ -144,7 +145,7 @@ std::int64_t AppDatabase::saveReplacementRecord(std::int64_t tireId, const Date&
     insert.bind(3, reason);
     sql::bindOptional(insert, 4, actualDistance);
     insert.bind(5, plannedDistance);
-    insert.bind(6, sql::trim(notes));
+    insert.bind(6, trim(notes));
     insert.exec();
     return database.getLastInsertRowid();
 }

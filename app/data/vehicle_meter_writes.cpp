@@ -2,6 +2,7 @@
 #include "data/app_database.h"
 #include "data/sql_helpers.h"
 #include "domain/errors.h"
+#include "domain/text_rules.h"
 
 #include <SQLiteCpp/Transaction.h>
 
@@ -10,11 +11,6 @@
 namespace rolvane {
 
 namespace {
-
-bool isAsciiDigits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 struct Reading {
     std::int64_t id;
@@ -57,12 +53,12 @@ void moveInstallationEnds(SQLite::Database& db, const char* sql, std::int64_t ve
 
 std::int64_t AppDatabase::saveVehicle(const Vehicle& vehicle) {
     SQLite::Database& database = db();
-    std::string unitName = sql::trim(vehicle.unitName);
+    std::string unitName = trim(vehicle.unitName);
     if (isAsciiDigits(unitName)) {
         unitName += "号車";
     }
-    const std::string registration = sql::trim(vehicle.registrationNumber);
-    const std::string notes = sql::trim(vehicle.notes);
+    const std::string registration = trim(vehicle.registrationNumber);
+    const std::string notes = trim(vehicle.notes);
     const int active = vehicle.active ? 1 : 0;
     if (!vehicle.id) {
         SQLite::Statement insert(
@@ -212,7 +208,7 @@ void AppDatabase::deleteMeterRecord(std::int64_t id) {
 }
 
 void AppDatabase::saveTireBrandOption(const std::string& name) {
-    const std::string trimmed = sql::trim(name);
+    const std::string trimmed = trim(name);
     if (trimmed.empty()) {
         throw StateError("メーカー・銘柄を入力してください。");
     }

@@ -1,6 +1,6 @@
 #include "domain/settings_texts.h"
 
-#include "data/sql_helpers.h"
+#include "domain/text_rules.h"
 
 namespace rolvane {
 
@@ -14,7 +14,7 @@ std::string monthLabel(int month) {
 
 std::optional<std::string> brandOptionToSave(const std::string& fieldText) {
     // Trimmed exactly as the store trims, so a name the store would refuse as empty never reaches it.
-    std::string name = sql::trim(fieldText);
+    std::string name = trim(fieldText);
     if (name.empty()) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "domain/tire_history.h"
 
 #include "domain/formats.h"
+#include "domain/text_rules.h"
 
 #include <algorithm>
 
@@ -10,15 +11,6 @@ namespace {
 
 std::string positionLabel(const std::string& storedName) {
     return std::string(label(tirePositionByName(storedName)));
-}
-
-std::string trimmed(const std::string& text) {
-    const auto begin = text.find_first_not_of(" \t\n\r");
-    if (begin == std::string::npos) {
-        return {};
-    }
-    const auto end = text.find_last_not_of(" \t\n\r");
-    return text.substr(begin, end - begin + 1);
 }
 
 } // namespace
@@ -87,7 +79,7 @@ std::string TireHistory::details(const Tire& tire) const {
                                  : "不明（管理開始後 " + formatNumber(sum) + "km）";
     text += "\n交換目安: " + formatNumber(tire.replacementDistance) + "km";
     if (!tire.brand.empty() || !tire.size.empty()) {
-        text += "\n銘柄・サイズ: " + trimmed(tire.brand + " " + tire.size);
+        text += "\n銘柄・サイズ: " + trim(tire.brand + " " + tire.size);
     }
     text += "\n\n移動・取付履歴";
     if (historyLines.empty()) {

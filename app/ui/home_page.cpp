@@ -18,15 +18,15 @@ namespace rolvane {
 
 namespace {
 
-struct SummaryCardSpec {
+struct SummaryCardLook {
     const char* objectName;
     const char* iconName;
     QString caption;
     QColor accent;
 };
 
-const std::array<SummaryCardSpec, 4>& summaryCards() {
-    static const std::array<SummaryCardSpec, 4> cards{{
+const std::array<SummaryCardLook, 4>& summaryCards() {
+    static const std::array<SummaryCardLook, 4> cards{{
         {"summaryInUse", "local_shipping", QStringLiteral("使用中タイヤ"), theme::accentBlue},
         {"summaryRegistered", "inventory_2", QStringLiteral("登録タイヤ"), theme::accentTeal},
         {"summaryUnknownDistance", "warning", QStringLiteral("累計不明"), theme::accentOrange},
@@ -40,18 +40,18 @@ QString countText(std::int64_t count) {
 }
 
 // Icon in its accent on a soft disc of the same colour, caption and value beside it.
-Card* createSummaryCard(const SummaryCardSpec& spec, QLabel* value) {
+Card* createSummaryCard(const SummaryCardLook& look, QLabel* value) {
     auto* card = new Card;
-    card->setObjectName(QString::fromLatin1(spec.objectName));
+    card->setObjectName(QString::fromLatin1(look.objectName));
     auto* icon = new QLabel(card);
     icon->setFixedSize(48, 48);
     icon->setAlignment(Qt::AlignCenter);
-    QColor disc = spec.accent;
+    QColor disc = look.accent;
     disc.setAlphaF(0.14f);
     icon->setStyleSheet(
         QStringLiteral("background-color: %1; border-radius: 24px;").arg(disc.name(QColor::HexArgb)));
-    icon->setPixmap(materialPixmap(QString::fromLatin1(spec.iconName), 26, spec.accent));
-    auto* caption = createLabel(spec.caption, TextRole::muted, card);
+    icon->setPixmap(materialPixmap(QString::fromLatin1(look.iconName), 26, look.accent));
+    auto* caption = createLabel(look.caption, TextRole::muted, card);
     caption->setWordWrap(false);
     value->setParent(card);
     value->setObjectName(QStringLiteral("value"));

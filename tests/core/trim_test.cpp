@@ -1,5 +1,5 @@
 // Trimming of the texts that the store writes.
-#include "data/sql_helpers.h"
+#include "domain/text_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TEST(Trim, RemovesUnicodeWhiteSpaceOnBothEndsOnly) {
         {"", ""},
     };
     for (const auto& [typed, stored] : cases) {
-        EXPECT_EQ(sql::trim(typed), stored) << typed;
+        EXPECT_EQ(trim(typed), stored) << typed;
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMonths = 24;
 
-struct TruckSpec {
+struct TruckPlan {
     const char* unitName;
     const char* registration;
     const char* notes;
@@ -24,7 +24,7 @@ struct TruckSpec {
 };
 
 // Large trucks run 11R22.5, the medium ones 245/70R19.5.
-const std::array<TruckSpec, 6> kTrucks{{
+const std::array<TruckPlan, 6> kTrucks{{
     {"1号車", "品川 100 あ 12-34", "大型ウイング 長距離便", true, 312400, 9200, "11R22.5 14PR"},
     {"2号車", "品川 100 あ 56-78", "大型ウイング", true, 268900, 7800, "11R22.5 14PR"},
     {"3号車", "品川 130 か 21-09", "大型平ボディ", true, 198300, 6100, "11R22.5 14PR"},
@@ -49,19 +49,19 @@ public:
 
     void addTrucksAndReadings(SampleFleet& fleet) {
         for (std::size_t truck = 0; truck < kTrucks.size(); ++truck) {
-            const TruckSpec& spec = kTrucks[truck];
+            const TruckPlan& truckPlan = kTrucks[truck];
             // Every truck starts in service; the retired one is taken out of service later.
-            Vehicle vehicle{std::nullopt, spec.unitName, spec.registration, spec.notes, true};
+            Vehicle vehicle{std::nullopt, truckPlan.unitName, truckPlan.registration, truckPlan.notes, true};
             fleet.vehicleIds.push_back(database().saveVehicle(vehicle));
-            std::int64_t value = spec.firstOdometer;
+            std::int64_t value = truckPlan.firstOdometer;
             for (int month = 0; month < kMonths; ++month) {
                 // Busier in autumn and at year end, a little quieter in summer.
                 const int calendarMonth = monthEnd(month).month();
                 const std::int64_t seasonal = calendarMonth >= 10 ? 600 : calendarMonth >= 7 ? -400 : 0;
-                value += month == 0 ? 0 : spec.monthlyKm + seasonal + (month % 3) * 150;
+                value += month == 0 ? 0 : truckPlan.monthlyKm + seasonal + (month % 3) * 150;
                 setOdometer(truck, month, value);
                 // 5号車 missed one reading half a year ago; the inactive truck stopped reporting.
-                const bool missed = (truck == 4 && month == kMonths - 6) || (!spec.active && month > 3);
+                const bool missed = (truck == 4 && month == kMonths - 6) || (!truckPlan.active && month > 3);
                 if (!missed) {
                     database().saveMeterRecord({fleet.vehicleIds.back(), monthEnd(month), value, false});
                 }
@@ -197,7 +197,7 @@ SampleFleet buildSampleFleet(AppDatabase& database, const Date& today) {
         writer.install(5, fleet.vehicleIds[5], 0, kWheels[std::size_t(wheel)], id);
         writer.remove(5, 3, id, "車両移動");
     }
-    const TruckSpec& retired = kTrucks[5];
+    const TruckPlan& retired = kTrucks[5];
     database.saveVehicle({fleet.vehicleIds[5], retired.unitName, retired.registration, retired.notes, false});
 
     // Stock in the warehouse: new summers for the large trucks and one for the medium ones.
