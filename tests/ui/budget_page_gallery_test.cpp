@@ -1,4 +1,5 @@
 // Pictures of the replacement plan screen for looking at (not compared).
+#include "gallery_folder.h"
 #include "ui/budget_page/budget_page.h"
 
 #include "app_controller.h"
@@ -23,19 +24,13 @@ namespace rolvane {
 
 namespace {
 
-QString galleryFile(const QString& name) {
-    const QString folder = qEnvironmentVariable("ROLVANE_GALLERY_DIR", QDir::current().filePath("gallery"));
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(name + ".png");
-}
-
 void render(QWidget& widget, const QSize& size, const QString& name) {
     widget.resize(size);
     widget.show();
     // Twice: a header that moves its controls under its texts lays out once more.
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_TRUE(widget.grab().save(galleryFile(name)));
+    EXPECT_TRUE(widget.grab().save(testing::galleryFile(name)));
 }
 
 // The same size further down the scrolling list.
@@ -73,7 +68,7 @@ void renderTooltip(BudgetPage& page, const QSize& size, const QString& name) {
     painter.drawPixmap(plans->viewport()->mapTo(&page, box.center()) + QPoint(8, 16), tip->grab());
     painter.end();
     QToolTip::hideText();
-    EXPECT_TRUE(picture.save(galleryFile(name)));
+    EXPECT_TRUE(picture.save(testing::galleryFile(name)));
 }
 
 } // namespace

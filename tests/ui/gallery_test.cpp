@@ -4,6 +4,7 @@
 // picture is taken; return a dialog from `dialog` to picture it instead of the frame.
 #include "app_controller.h"
 #include "domain/errors.h"
+#include "gallery_folder.h"
 #include "main/rolvane_app.h"
 #include "support/sample_fleet.h"
 #include "support/temp_database.h"
@@ -165,14 +166,6 @@ const std::vector<QSize>& sizes() {
     return table;
 }
 
-QDir galleryDir() {
-    const QString path = qEnvironmentVariableIsSet("ROLVANE_GALLERY_DIR")
-                             ? qEnvironmentVariable("ROLVANE_GALLERY_DIR")
-                             : QStringLiteral("gallery");
-    QDir().mkpath(path);
-    return QDir(path);
-}
-
 void settle() {
     for (int i = 0; i < 3; ++i) {
         QApplication::processEvents();
@@ -200,7 +193,6 @@ testing::TempDatabase* Gallery::s_database = nullptr;
 AppController* Gallery::s_controller = nullptr;
 
 TEST_F(Gallery, RendersEveryScreenAtEverySize) {
-    const QDir dir = galleryDir();
     for (const Scene& scene : scenes()) {
         for (const QSize& size : sizes()) {
             if ((scene.widths == Scene::Widths::narrow && size.width() >= AppShell::railMinimumWidth) ||
@@ -222,8 +214,8 @@ TEST_F(Gallery, RendersEveryScreenAtEverySize) {
                 settle();
             }
             const QImage picture = (dialog ? dialog->grab() : app.grab()).toImage();
-            const QString file = dir.filePath(
-                QStringLiteral("%1-%2x%3.png").arg(scene.name).arg(size.width()).arg(size.height()));
+            const QString file = testing::galleryFile(
+                QStringLiteral("%1-%2x%3").arg(scene.name).arg(size.width()).arg(size.height()));
             ASSERT_FALSE(picture.isNull());
             ASSERT_TRUE(picture.save(file)) << file.toStdString();
             if (!dialog) {

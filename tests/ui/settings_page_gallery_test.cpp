@@ -1,4 +1,5 @@
 // Pictures of the settings screen and the add-brand dialog for looking at (not compared).
+#include "gallery_folder.h"
 #include "ui/settings_page/settings_page.h"
 
 #include "app_controller.h"
@@ -18,12 +19,6 @@ namespace rolvane {
 
 namespace {
 
-QString galleryFile(const QString& name) {
-    const QString folder = qEnvironmentVariable("ROLVANE_GALLERY_DIR", QDir::current().filePath("gallery"));
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(name + ".png");
-}
-
 QPixmap grabAt(QWidget& widget, const QSize& size) {
     widget.resize(size);
     widget.show();
@@ -32,7 +27,7 @@ QPixmap grabAt(QWidget& widget, const QSize& size) {
 }
 
 void render(QWidget& widget, const QSize& size, const QString& name) {
-    EXPECT_TRUE(grabAt(widget, size).save(galleryFile(name)));
+    EXPECT_TRUE(grabAt(widget, size).save(testing::galleryFile(name)));
 }
 
 // The dialog as the user meets it: centred over the page.
@@ -46,7 +41,7 @@ void renderOver(QWidget& page, QWidget& dialog, const QSize& size, const QString
     painter.fillRect(placed.adjusted(-1, -1, 1, 1), QColor(0, 0, 0, 60));
     painter.drawPixmap(placed.topLeft(), dialogPicture);
     painter.end();
-    EXPECT_TRUE(picture.save(galleryFile(name)));
+    EXPECT_TRUE(picture.save(testing::galleryFile(name)));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Renders the tires screen and its dialogs from a fleet of about fifty tires to PNG files in
 // $ROLVANE_GALLERY_DIR (default ./gallery), at the wide and the narrow window size.
 #include "app_controller.h"
+#include "gallery_folder.h"
 #include "support/temp_database.h"
 #include "ui/common/confirmation.h"
 #include "ui/common/fields.h"
@@ -93,12 +94,6 @@ void buildFleet(AppDatabase& database) {
     addTire(71, std::nullopt, TireStatus::disposed);
 }
 
-QString galleryDir() {
-    const QString dir = qEnvironmentVariable("ROLVANE_GALLERY_DIR", QStringLiteral("gallery"));
-    QDir().mkpath(dir);
-    return dir;
-}
-
 struct WindowSize {
     const char* name;
     QSize size;
@@ -108,7 +103,7 @@ const std::array kSizes_{WindowSize{"wide", {1280 - 230, 720}}, WindowSize{"narr
 
 void save(QWidget* widget, const QString& name) {
     QApplication::processEvents();
-    const QString path = galleryDir() + "/" + name + ".png";
+    const QString path = testing::galleryFile(name);
     ASSERT_TRUE(widget->grab().save(path)) << path.toStdString();
 }
 
@@ -172,7 +167,7 @@ TEST_F(TirePageGallery, CardMenu) {
     // The menu is a window of its own: draw it where it opened over the screen.
     QPixmap picture = page.grab();
     QPainter(&picture).drawPixmap(page.mapFromGlobal(menu->pos()), menu->grab());
-    EXPECT_TRUE(picture.save(galleryDir() + "/tires_card_menu.png"));
+    EXPECT_TRUE(picture.save(testing::galleryFile("tires_card_menu")));
     menu->close();
 }
 

@@ -1,6 +1,7 @@
 // Pictures of the tire movement screen, a drag in progress and each of its dialogs, from a busy
 // fleet, as PNG files in $ROLVANE_GALLERY_DIR: look at them after every change of the look.
 #include "app_controller.h"
+#include "gallery_folder.h"
 #include "movement_fleet.h"
 #include "support/temp_database.h"
 #include "ui/common/formats.h"
@@ -33,16 +34,8 @@ namespace rolvane {
 
 namespace {
 
-QDir galleryDir() {
-    const QString path = qEnvironmentVariableIsSet("ROLVANE_GALLERY_DIR")
-                             ? qEnvironmentVariable("ROLVANE_GALLERY_DIR")
-                             : QStringLiteral("gallery");
-    QDir().mkpath(path);
-    return QDir(path);
-}
-
 void save(const QImage& picture, const QString& name) {
-    const QString file = galleryDir().filePath(name + QStringLiteral(".png"));
+    const QString file = testing::galleryFile(name);
     ASSERT_FALSE(picture.isNull());
     ASSERT_TRUE(picture.save(file)) << file.toStdString();
 }

@@ -1,6 +1,7 @@
 // Renders the vehicles screen and its dialogs from a small realistic fleet to PNG files in
 // $ROLVANE_GALLERY_DIR (default "gallery"): look at them after every change of the look.
 #include "app_controller.h"
+#include "gallery_folder.h"
 #include "support/temp_database.h"
 #include "ui/common/scroll_page.h"
 #include "ui/theme.h"
@@ -82,14 +83,6 @@ void buildFleet(AppDatabase& db) {
     db.saveVehicle(Vehicle{ids[2], "3", plans[2].registration, plans[2].notes, false});
 }
 
-QDir galleryDir() {
-    const QString path = qEnvironmentVariableIsSet("ROLVANE_GALLERY_DIR")
-                             ? qEnvironmentVariable("ROLVANE_GALLERY_DIR")
-                             : QStringLiteral("gallery");
-    QDir().mkpath(path);
-    return QDir(path);
-}
-
 void settle() {
     for (int i = 0; i < 3; ++i) {
         QApplication::processEvents();
@@ -100,7 +93,7 @@ void save(QWidget& widget, const QString& name) {
     widget.show();
     settle();
     const QImage picture = widget.grab().toImage();
-    const QString file = galleryDir().filePath(name + QStringLiteral(".png"));
+    const QString file = testing::galleryFile(name);
     ASSERT_FALSE(picture.isNull());
     ASSERT_TRUE(picture.save(file)) << file.toStdString();
 }
