@@ -3,6 +3,7 @@
 #include "data/schema.h"
 #include "data/statement_row.h"
 #include "domain/errors.h"
+#include "domain/reading_uses.h"
 
 #include <SQLiteCpp/Transaction.h>
 
@@ -40,24 +41,29 @@ void prepareSchema(SQLite::Database& db) {
     transaction.commit();
 }
 
-template <typename Row> std::vector<Row> readRows(SQLite::Database& db, const char* sql) {
-    SQLite::Statement query(db, sql);
-    return collectRows<Row>(query, [](const RowMap& row) { return Row::fromMap(row); });
+// The number of rows counted by `countSql`, the most that a read of those rows can return.
+std::size_t rowCount(SQLite::Database& db, const char* countSql) {
+    SQLite::Statement count(db, countSql);
+    return std::size_t(AppDatabase::firstIntValue(count).value_or(0));
 }
 
-const char* const kMeterRowsSql =
-    "    SELECT m.*, v.unit_name,\n"
-    "      (SELECT COUNT(*) FROM installations i\n"
-    "       WHERE i.vehicle_id=m.vehicle_id AND\n"
-    "       ((i.start_date=m.record_date AND i.start_odometer=m.odometer) OR\n"
-    "        (i.end_date=m.record_date AND i.end_odometer=m.odometer))) usage_count,\n"
-    "      (SELECT GROUP_CONCAT(DISTINCT t.number) FROM installations i\n"
-    "       JOIN tires t ON t.id=i.tire_id\n"
-    "       WHERE i.vehicle_id=m.vehicle_id AND\n"
-    "       ((i.start_date=m.record_date AND i.start_odometer=m.odometer) OR\n"
-    "        (i.end_date=m.record_date AND i.end_odometer=m.odometer))) usage_tires\n"
-    "    FROM meter_records m JOIN vehicles v ON v.id=m.vehicle_id\n"
-    "    ORDER BY m.record_date DESC, v.unit_name";
+template <typename Row>
+std::vector<Row> readRows(SQLite::Database& db, const char* sql, const char* countSql = nullptr) {
+    const std::size_t expectedRows = countSql ? rowCount(db, countSql) : 0;
+    SQLite::Statement query(db, sql);
+    return collectRows<Row>(
+        query, [](const RowMap& row) { return Row::fromMap(row); }, expectedRows);
+}
+
+const char* const kMeterRowsSql = "    SELECT m.*, v.unit_name\n"
+                                  "    FROM meter_records m JOIN vehicles v ON v.id=m.vehicle_id\n"
+                                  "    ORDER BY m.record_date DESC, v.unit_name";
+
+// A tire without a row (only in files written without foreign keys) still makes its installation count.
+const char* const kInstallationEndsSql =
+    "SELECT i.id, i.vehicle_id, i.start_date, i.start_odometer, i.end_date, i.end_odometer,\n"
+    "       t.number tire_number\n"
+    "  FROM installations i LEFT JOIN tires t ON t.id=i.tire_id ORDER BY i.id";
 
 const char* const kActiveInstallationsSql =
     "    SELECT i.*, t.number tire_number, v.unit_name FROM installations i\n"
@@ -131,9 +137,14 @@ void AppDatabase::open(const std::optional<std::string>& overridePath) {
     close();
     m_path = path.string();
     try {
-        auto db = std::make_unique<SQLite::Database>(*m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // The store is used from one thread only: no per-call locking of the connection.
+        auto db = std::make_unique<SQLite::Database>(*m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE |
+                                                                  SQLite::OPEN_NOMUTEX);
         db->exec("PRAGMA foreign_keys = ON");
         db->setBusyTimeout(5000);
+        // Every reload reads the whole file: keep a large fleet's pages in memory between reloads
+        // (SQLite's default is 2 MiB).
+        db->exec("PRAGMA cache_size = -32768");
         prepareSchema(*db);
         schema::createLookupIndexes(*db);
         m_db = std::move(db);
@@ -190,7 +201,7 @@ std::vector<Vehicle> AppDatabase::vehicles() {
 }
 
 std::vector<Tire> AppDatabase::tires() {
-    return readRows<Tire>(db(), "SELECT * FROM tires ORDER BY number");
+    return readRows<Tire>(db(), "SELECT * FROM tires ORDER BY number", "SELECT COUNT(*) FROM tires");
 }
 
 std::vector<std::string> AppDatabase::tireBrandOptions() {
@@ -200,23 +211,34 @@ std::vector<std::string> AppDatabase::tireBrandOptions() {
 }
 
 std::vector<MeterRow> AppDatabase::meterRows() {
-    return readRows<MeterRow>(db(), kMeterRowsSql);
+    // One snapshot for both reads, so that another program's write cannot fall between them.
+    SQLite::Transaction snapshot(db(), SQLite::TransactionBehavior::DEFERRED);
+    std::vector<MeterRow> rows =
+        readRows<MeterRow>(db(), kMeterRowsSql, "SELECT COUNT(*) FROM meter_records");
+    const ReadingUses uses(
+        readRows<InstallationEnds>(db(), kInstallationEndsSql, "SELECT COUNT(*) FROM installations"));
+    snapshot.commit();
+    for (MeterRow& row : rows) {
+        uses.fill(row);
+    }
+    return rows;
 }
 
 std::vector<InstallationRow> AppDatabase::activeInstallations() {
-    return readRows<InstallationRow>(db(), kActiveInstallationsSql);
+    return readRows<InstallationRow>(db(), kActiveInstallationsSql,
+                                     "SELECT COUNT(*) FROM installations WHERE end_date IS NULL");
 }
 
 std::vector<InstallationRow> AppDatabase::installationRows() {
-    return readRows<InstallationRow>(db(), kInstallationRowsSql);
+    return readRows<InstallationRow>(db(), kInstallationRowsSql, "SELECT COUNT(*) FROM installations");
 }
 
 std::vector<InspectionRow> AppDatabase::treadInspections() {
-    return readRows<InspectionRow>(db(), kTreadInspectionsSql);
+    return readRows<InspectionRow>(db(), kTreadInspectionsSql, "SELECT COUNT(*) FROM tread_inspections");
 }
 
 std::vector<ReplacementRow> AppDatabase::replacementRecords() {
-    return readRows<ReplacementRow>(db(), kReplacementRecordsSql);
+    return readRows<ReplacementRow>(db(), kReplacementRecordsSql, "SELECT COUNT(*) FROM replacement_records");
 }
 
 std::vector<DashboardRow> AppDatabase::dashboardRows() {

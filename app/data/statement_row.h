@@ -20,10 +20,12 @@ private:
     std::vector<std::string> m_names;
 };
 
-// Steps the statement to its end and converts every row.
+// Steps the statement to its end and converts every row. `expectedRows` sizes the list once: on a
+// large fleet growing it row by row costs more than the reading itself.
 template <typename Row, typename Convert>
-std::vector<Row> collectRows(SQLite::Statement& statement, Convert convert) {
+std::vector<Row> collectRows(SQLite::Statement& statement, Convert convert, std::size_t expectedRows = 0) {
     std::vector<Row> rows;
+    rows.reserve(expectedRows);
     const StatementRow row(statement);
     while (statement.executeStep()) {
         rows.push_back(convert(row));

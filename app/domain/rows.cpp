@@ -12,7 +12,7 @@ MeterRow MeterRow::fromMap(const RowMap& row) {
     r.odometer = requireInt(row, "odometer");
     r.confirmedZero = requireInt(row, "confirmed_zero") == 1;
     r.unitName = requireText(row, "unit_name");
-    r.usageCount = requireInt(row, "usage_count");
+    r.usageCount = optionalInt(row, "usage_count").value_or(0);
     r.usageTires = optionalText(row, "usage_tires");
     return r;
 }

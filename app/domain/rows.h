@@ -18,6 +18,7 @@ struct MeterRow {
     std::int64_t odometer = 0;
     bool confirmedZero = false;
     std::string unitName;
+    // The installations that start or end at this reading; an absent column reads as 0.
     std::int64_t usageCount = 0;
     std::optional<std::string> usageTires;
 

@@ -1,9 +1,13 @@
 // The store's reads: their orders, the usage of readings and the dashboard rows.
+#include "data/statement_row.h"
+#include "fleet/generated_fleet.h"
 #include "support/store_builders.h"
 #include "support/temp_database.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace rolvane {
 namespace {
@@ -100,6 +104,39 @@ TEST_F(MeterAndHistoryReads, ReadingOnAStartDateWithAnotherValueIsNotInUse) {
     ASSERT_EQ(rows[1].unitName, "2号車");
     EXPECT_EQ(rows[1].usageCount, 0);
     EXPECT_EQ(rows[1].usageTires, std::nullopt);
+}
+
+// The usage columns worked out in memory equal the per-reading count and GROUP_CONCAT(DISTINCT) of
+// correlated subqueries, order of the tire numbers included, on a fleet with rotations, moves and
+// seasonal sets, plus an installation that starts and ends at one reading.
+TEST(Reads, MeterRowUsageEqualsTheCorrelatedCount) {
+    testing::TempDatabase store;
+    fleet::buildFleet(store.db(), {4, 2}, day("2025-03-15"));
+    const std::int64_t tire = addTire(store.db(), "ZERO");
+    const MeterRow used = store->meterRows().front();
+    testing::insertRawInstallation(store.db(), {tire, used.vehicleId, "spare", used.recordDate, used.odometer,
+                                                used.recordDate, used.odometer});
+
+    SQLite::Statement reference(store->db(), R"(
+      SELECT m.*, v.unit_name,
+        (SELECT COUNT(*) FROM installations i
+         WHERE i.vehicle_id=m.vehicle_id AND
+         ((i.start_date=m.record_date AND i.start_odometer=m.odometer) OR
+          (i.end_date=m.record_date AND i.end_odometer=m.odometer))) usage_count,
+        (SELECT GROUP_CONCAT(DISTINCT t.number) FROM installations i
+         JOIN tires t ON t.id=i.tire_id
+         WHERE i.vehicle_id=m.vehicle_id AND
+         ((i.start_date=m.record_date AND i.start_odometer=m.odometer) OR
+          (i.end_date=m.record_date AND i.end_odometer=m.odometer))) usage_tires
+      FROM meter_records m JOIN vehicles v ON v.id=m.vehicle_id
+      ORDER BY m.record_date DESC, v.unit_name)");
+    const auto expected = collectRows<MeterRow>(reference, MeterRow::fromMap);
+
+    const auto rows = store->meterRows();
+    EXPECT_EQ(rows, expected);
+    EXPECT_GT(std::count_if(rows.begin(), rows.end(), [](const MeterRow& row) { return row.usageCount > 2; }),
+              10);
+    EXPECT_EQ(rows.front().usageTires.value_or("").find("ZERO") != std::string::npos, true);
 }
 
 TEST_F(MeterAndHistoryReads, InstallationOrders) {
