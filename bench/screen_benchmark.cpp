@@ -34,12 +34,41 @@ void refreshScreen(benchmark::State& state, int index) {
     }
 }
 
+// The tire movement screen's place in the navigation.
+constexpr int kMovementScreen = 3;
+
+// What a user waits for after saving a reading on the movement screen: the write, the reload and
+// the refresh, where only the card of that vehicle changes.
+void readingOnMovementScreen(benchmark::State& state) {
+    AppDatabase database;
+    database.open(workingCopy("large"));
+    AppController controller(database);
+    controller.load();
+    std::unique_ptr<Screen> screen(createScreen(kMovementScreen, controller));
+    const ListenerHandle refresh = controller.addListener([&] { screen->refresh(); });
+    screen->resize(1280, 720);
+    screen->show();
+    QApplication::processEvents();
+    const MeterRow newest = controller.meterRows().front();
+    Date day = Date::parse(newest.recordDate);
+    std::int64_t odometer = newest.odometer;
+    for (auto _ : state) {
+        day = day.addDays(1);
+        odometer += 50;
+        controller.saveMeter({newest.vehicleId, day, odometer, false});
+        screen->repaint();
+        QApplication::processEvents();
+    }
+}
+
 void registerBenchmarks() {
     const auto& all = destinations();
     for (std::size_t index = 0; index < all.size(); ++index) {
         benchmark::RegisterBenchmark(("refresh/" + std::to_string(index)).c_str(), refreshScreen, int(index))
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("reading+refresh/movement", readingOnMovementScreen)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

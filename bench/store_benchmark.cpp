@@ -53,7 +53,9 @@ void openAndStep(benchmark::State& state, const std::string& scale) {
     const std::vector<std::string> statements = statementsOfLoad(path);
     for (auto _ : state) {
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        // Opened as the store opens its connection.
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
             throw std::runtime_error(sqlite3_errmsg(db));
         }
         for (const std::string& sql : statements) {

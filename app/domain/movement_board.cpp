@@ -61,6 +61,29 @@ std::vector<InstallationRow> MovementBoard::finishedRowsOf(std::int64_t tireId) 
     return rows;
 }
 
+VehicleCardContent MovementBoard::cardContent(const Vehicle& vehicle) const {
+    VehicleCardContent content{vehicle, {}};
+    for (const TirePosition position : kAllTirePositions) {
+        const InstallationRow* row = installation(vehicle.id.value_or(-1), position);
+        const Tire* mounted = row ? tire(row->tireId) : nullptr;
+        if (mounted) {
+            content.positions.push_back(ChipContent{{*mounted, *row}, m_history.details(*mounted)});
+        } else {
+            content.positions.push_back(std::nullopt);
+        }
+    }
+    return content;
+}
+
+std::vector<ChipContent> MovementBoard::storageContent() const {
+    std::vector<ChipContent> chips;
+    chips.reserve(m_storedTires.size());
+    for (const Tire* stored : m_storedTires) {
+        chips.push_back({{*stored, std::nullopt}, m_history.details(*stored)});
+    }
+    return chips;
+}
+
 std::optional<TireDragData> MovementBoard::dragData(std::int64_t tireId,
                                                     std::optional<std::int64_t> installationId) const {
     const Tire* found = tire(tireId);

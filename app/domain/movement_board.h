@@ -18,6 +18,22 @@ namespace rolvane {
 struct TireDragData {
     Tire tire;
     std::optional<InstallationRow> installation;
+    bool operator==(const TireDragData&) const = default;
+};
+
+// A tire chip as the screen shows it: what its drag carries and its details text.
+struct ChipContent {
+    TireDragData data;
+    std::string details;
+    bool operator==(const ChipContent&) const = default;
+};
+
+// Everything one vehicle's card shows, so that a refresh rebuilds only the cards that changed.
+struct VehicleCardContent {
+    Vehicle vehicle;
+    // One per position in the order of kAllTirePositions; nothing where the position is empty.
+    std::vector<std::optional<ChipContent>> positions;
+    bool operator==(const VehicleCardContent&) const = default;
 };
 
 // What a drop of a chip on a position of a vehicle leads to.
@@ -60,6 +76,10 @@ public:
     std::optional<std::int64_t> latestMeter(std::int64_t vehicleId) const;
     // The finished installations of the tire, newest start first.
     std::vector<InstallationRow> finishedRowsOf(std::int64_t tireId) const;
+
+    VehicleCardContent cardContent(const Vehicle& vehicle) const;
+    // The chips of the stored tires, in the controller's order.
+    std::vector<ChipContent> storageContent() const;
 
     // The drag data of a tire (with the installation, when one is named and still open), or none
     // when the tire or the installation is gone.

@@ -1,5 +1,6 @@
 #include "movement_screen_fixture.h"
 
+#include "support/store_builders.h"
 #include "ui/common/buttons.h"
 #include "ui/common/empty_state.h"
 #include "ui/common/snackbar.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -177,6 +179,53 @@ TEST_F(VehicleLayoutPageTest, RefreshKeepsTheScrollOffset) {
     page().refresh();
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), 150);
+}
+
+// A refresh builds again only the cards and the strip whose content changed; the others stay the
+// same widgets (a large fleet has thousands of chips).
+TEST_F(VehicleLayoutPageTest, RefreshRebuildsOnlyWhatChanged) {
+    const auto cardOf = [this](std::int64_t vehicleId) -> QPointer<VehicleCard> {
+        for (VehicleCard* card : page().vehicleGrid()->cards()) {
+            if (card->vehicleId() == vehicleId) {
+                return card;
+            }
+        }
+        return nullptr;
+    };
+    const QPointer<VehicleCard> first = cardOf(m_fleet.first);
+    const QPointer<VehicleCard> second = cardOf(m_fleet.second);
+    const QPointer<VehicleCard> third = cardOf(m_fleet.third);
+    const QPointer<StorageArea> strip = page().storageArea();
+    const QRect secondPlace = second->geometry();
+
+    m_controller.load();
+    EXPECT_EQ(cardOf(m_fleet.first), first);
+    EXPECT_EQ(cardOf(m_fleet.second), second);
+    EXPECT_EQ(page().storageArea(), strip);
+
+    // Taking T-004 off 2号車 changes that card and the strip.
+    m_database->remove({2024, 7, 1}, testing::openInstallationOf(m_database.db(), m_fleet.secondTruckTire),
+                       30000, "保管");
+    m_controller.load();
+    EXPECT_EQ(cardOf(m_fleet.first), first);
+    EXPECT_EQ(cardOf(m_fleet.third), third);
+    EXPECT_NE(cardOf(m_fleet.second), second);
+    QApplication::processEvents();
+    EXPECT_TRUE(cardOf(m_fleet.second)->isVisible());
+    EXPECT_EQ(cardOf(m_fleet.second)->geometry(), secondPlace) << "the new card takes the old one's place";
+    EXPECT_FALSE(slotOf(m_fleet.second, TirePosition::frontRight)->isOccupied());
+    EXPECT_NE(page().storageArea(), strip);
+    EXPECT_EQ(page().storageArea()->chips().size(), 3);
+
+    // A new reading of 1号車 changes the distance in its tires' details.
+    const QString before = chipOf(m_fleet.frontLeftTire)->details();
+    m_database->saveMeterRecord({m_fleet.first, {2024, 7, 31}, 17000, false});
+    m_controller.load();
+    EXPECT_NE(cardOf(m_fleet.first), first);
+    EXPECT_NE(chipOf(m_fleet.frontLeftTire)->details(), before);
+    EXPECT_EQ(cardOf(m_fleet.third), third);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "a replaced card is deleted";
 }
 
 TEST_F(VehicleLayoutPageTest, ClickingAChipOpensItsHistory) {

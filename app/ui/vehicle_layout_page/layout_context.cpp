@@ -14,9 +14,10 @@ std::optional<TireDragData> LayoutContext::dragDataOf(const QMimeData* mime) con
     return board->dragData(payload->tireId, payload->installationId);
 }
 
-TireChip* LayoutContext::createChip(const TireDragData& data, QWidget* parent) const {
-    auto* chip = new TireChip(data, toQString(board->history().details(data.tire)), parent);
-    QObject::connect(chip, &TireChip::clicked, chip, [open = openHistory, tire = data.tire] { open(tire); });
+TireChip* LayoutContext::createChip(const ChipContent& content, QWidget* parent) const {
+    auto* chip = new TireChip(content.data, toQString(content.details), parent);
+    QObject::connect(chip, &TireChip::clicked, chip,
+                     [open = openHistory, tire = content.data.tire] { open(tire); });
     return chip;
 }
 

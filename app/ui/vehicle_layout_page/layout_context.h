@@ -25,7 +25,7 @@ struct LayoutContext {
     // The tire chip's data a drag carries, as the board knows it now; nothing for other data.
     std::optional<TireDragData> dragDataOf(const QMimeData* mime) const;
     // A chip with the tire's details that opens its history when clicked.
-    TireChip* createChip(const TireDragData& data, QWidget* parent) const;
+    TireChip* createChip(const ChipContent& content, QWidget* parent) const;
 };
 
 } // namespace rolvane

@@ -33,17 +33,15 @@ constexpr int kChipInset = 4;
 } // namespace
 
 PositionTarget::PositionTarget(const LayoutContext& context, const Vehicle& vehicle, TirePosition position,
-                               QWidget* parent)
+                               const std::optional<ChipContent>& mounted, QWidget* parent)
     : ChipDropTarget(context, parent), m_vehicle(vehicle), m_position(position),
       m_onTruck(diagram::isWheelPosition(position)) {
     setObjectName(QStringLiteral("slot_") +
                   QString::fromLatin1(name(position).data(), name(position).size()));
     setAccessibleName(toQString(std::string(label(position))));
-    const InstallationRow* row = context.board->installation(vehicle.id.value_or(-1), position);
-    if (const Tire* tire = row ? context.board->tire(row->tireId) : nullptr) {
-        m_chip = context.createChip({*tire, *row}, this);
-    }
-    if (!m_chip) {
+    if (mounted) {
+        m_chip = context.createChip(*mounted, this);
+    } else {
         setAccessibleDescription(QStringLiteral("空き"));
     }
     // Only an empty slot takes a chip; over an occupied one the drag belongs to the list behind.

@@ -15,7 +15,7 @@ class PositionTarget : public ChipDropTarget {
     Q_OBJECT
 public:
     PositionTarget(const LayoutContext& context, const Vehicle& vehicle, TirePosition position,
-                   QWidget* parent = nullptr);
+                   const std::optional<ChipContent>& mounted, QWidget* parent = nullptr);
 
     TirePosition position() const { return m_position; }
     bool isOccupied() const { return m_chip != nullptr; }

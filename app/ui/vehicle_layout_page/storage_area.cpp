@@ -16,7 +16,8 @@
 
 namespace rolvane {
 
-StorageArea::StorageArea(const LayoutContext& context, QWidget* parent) : ChipDropTarget(context, parent) {
+StorageArea::StorageArea(const LayoutContext& context, std::vector<ChipContent> content, QWidget* parent)
+    : ChipDropTarget(context, parent), m_content(std::move(content)) {
     setObjectName(QStringLiteral("storageArea"));
     setAccessibleName(QStringLiteral("保管庫"));
     setFixedHeight(stripHeight);
@@ -42,8 +43,7 @@ StorageArea::StorageArea(const LayoutContext& context, QWidget* parent) : ChipDr
 }
 
 QWidget* StorageArea::createChipRow() {
-    const auto& stored = context().board->storedTires();
-    if (stored.empty()) {
+    if (m_content.empty()) {
         auto* none = createLabel(QStringLiteral("保管中のタイヤはありません。"), TextRole::muted, this);
         none->setObjectName(QStringLiteral("storageEmpty"));
         none->setWordWrap(false);
@@ -54,8 +54,8 @@ QWidget* StorageArea::createChipRow() {
     auto* chips = new QHBoxLayout(row);
     chips->setContentsMargins(0, 0, 0, 0);
     chips->setSpacing(8);
-    for (const Tire* tire : stored) {
-        TireChip* chip = context().createChip({*tire, std::nullopt}, row);
+    for (const ChipContent& stored : m_content) {
+        TireChip* chip = context().createChip(stored, row);
         chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         chips->addWidget(chip);
         m_chips.append(chip);

@@ -8,6 +8,8 @@
 
 #include <QList>
 
+#include <vector>
+
 class QScrollArea;
 
 namespace rolvane {
@@ -19,8 +21,9 @@ class StorageArea : public ChipDropTarget {
 public:
     static constexpr int stripHeight = 62;
 
-    explicit StorageArea(const LayoutContext& context, QWidget* parent = nullptr);
+    StorageArea(const LayoutContext& context, std::vector<ChipContent> content, QWidget* parent = nullptr);
     const QList<TireChip*>& chips() const { return m_chips; }
+    const std::vector<ChipContent>& content() const { return m_content; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +32,7 @@ protected:
 private:
     QWidget* createChipRow();
 
+    std::vector<ChipContent> m_content;
     QList<TireChip*> m_chips;
 };
 

@@ -81,13 +81,14 @@ void paintTruckOutline(QPainter& painter, const QRectF& area) {
 
 } // namespace
 
-TruckDiagram::TruckDiagram(const LayoutContext& context, const Vehicle& vehicle, QWidget* parent)
-    : QFrame(parent), m_namePlate(createNamePlate(vehicle, this)) {
+TruckDiagram::TruckDiagram(const LayoutContext& context, const VehicleCardContent& content, QWidget* parent)
+    : QFrame(parent), m_namePlate(createNamePlate(content.vehicle, this)) {
     setObjectName(QStringLiteral("truckDiagram"));
     setFixedHeight(diagram::kFrameHeight);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    for (const TirePosition position : kAllTirePositions) {
-        m_slots.append(new PositionTarget(context, vehicle, position, this));
+    for (std::size_t i = 0; i < kAllTirePositions.size(); ++i) {
+        m_slots.append(new PositionTarget(context, content.vehicle, kAllTirePositions[i],
+                                          content.positions.at(i), this));
     }
     m_namePlate->raise();
 }

@@ -18,7 +18,7 @@ class PositionTarget;
 class TruckDiagram : public QFrame {
     Q_OBJECT
 public:
-    TruckDiagram(const LayoutContext& context, const Vehicle& vehicle, QWidget* parent = nullptr);
+    TruckDiagram(const LayoutContext& context, const VehicleCardContent& content, QWidget* parent = nullptr);
 
     PositionTarget* slotAt(TirePosition position) const;
     // The layered area inside the frame.

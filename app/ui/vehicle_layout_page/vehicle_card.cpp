@@ -12,9 +12,9 @@
 
 namespace rolvane {
 
-VehicleCard::VehicleCard(const LayoutContext& context, const Vehicle& vehicle, QWidget* parent)
-    : Card(parent), m_diagram(new TruckDiagram(context, vehicle, this)),
-      m_vehicleId(vehicle.id.value_or(-1)) {
+VehicleCard::VehicleCard(const LayoutContext& context, VehicleCardContent content, QWidget* parent)
+    : Card(parent), m_content(std::move(content)), m_diagram(new TruckDiagram(context, m_content, this)) {
+    const Vehicle& vehicle = m_content.vehicle;
     setObjectName(QStringLiteral("vehicleCard"));
     setAccessibleName(toQString(vehicle.unitName));
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -13,13 +13,14 @@ class TruckDiagram;
 class VehicleCard : public Card {
     Q_OBJECT
 public:
-    VehicleCard(const LayoutContext& context, const Vehicle& vehicle, QWidget* parent = nullptr);
+    VehicleCard(const LayoutContext& context, VehicleCardContent content, QWidget* parent = nullptr);
     TruckDiagram* diagram() const { return m_diagram; }
-    std::int64_t vehicleId() const { return m_vehicleId; }
+    std::int64_t vehicleId() const { return m_content.vehicle.id.value_or(-1); }
+    const VehicleCardContent& content() const { return m_content; }
 
 private:
+    VehicleCardContent m_content;
     TruckDiagram* m_diagram;
-    std::int64_t m_vehicleId;
 };
 
 } // namespace rolvane

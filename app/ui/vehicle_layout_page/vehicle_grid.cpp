@@ -14,10 +14,22 @@ VehicleGrid::VehicleGrid(QWidget* parent) : QWidget(parent), m_layout(new QGridL
     m_layout->setSpacing(int(diagram::kGridGap));
 }
 
-void VehicleGrid::addCard(VehicleCard* card) {
-    m_cards.append(card);
-    const int index = int(m_cards.size()) - 1;
-    m_layout->addWidget(card, index / m_columns, index % m_columns, Qt::AlignTop);
+void VehicleGrid::setCards(const QList<VehicleCard*>& cards) {
+    if (cards.size() == m_cards.size()) {
+        // Cards changed in place keep their cells: the other cards are not laid out again.
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            if (cards[i] != m_cards[i]) {
+                delete m_layout->replaceWidget(m_cards[i], cards[i]);
+            }
+        }
+        m_cards = cards;
+        return;
+    }
+    for (VehicleCard* card : m_cards) {
+        m_layout->removeWidget(card);
+    }
+    m_cards = cards;
+    arrange(m_columns);
 }
 
 void VehicleGrid::resizeEvent(QResizeEvent* event) {

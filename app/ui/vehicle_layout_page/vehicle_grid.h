@@ -16,7 +16,8 @@ class VehicleGrid : public QWidget {
     Q_OBJECT
 public:
     explicit VehicleGrid(QWidget* parent = nullptr);
-    void addCard(VehicleCard* card);
+    // Lays these cards out in this order. Cards held before and left out stay the caller's.
+    void setCards(const QList<VehicleCard*>& cards);
     const QList<VehicleCard*>& cards() const { return m_cards; }
     int columns() const { return m_columns; }
 

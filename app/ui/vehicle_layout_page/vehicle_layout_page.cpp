@@ -15,12 +15,17 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <unordered_map>
+
 namespace rolvane {
 
 VehicleLayoutPage::VehicleLayoutPage(AppController& controller, QWidget* parent)
     : Screen(controller, parent), m_actions(controller, this),
       m_vehicleCount(new Chip(QStringLiteral("local_shipping"), {})),
-      m_storedCount(new Chip(QStringLiteral("inventory_2"), {})), m_list(new DragScrollList(this, this)) {
+      m_storedCount(new Chip(QStringLiteral("inventory_2"), {})), m_list(new DragScrollList(this, this)),
+      m_grid(new VehicleGrid),
+      m_noVehicles(new EmptyState(QStringLiteral("inbox"),
+                                  QStringLiteral("先に「車両・距離」で車両を登録してください。"))) {
     setObjectName(QStringLiteral("vehicleLayoutPage"));
     setAccessibleName(QStringLiteral("タイヤ移動"));
     setAutoFillBackground(true);
@@ -46,12 +51,24 @@ VehicleLayoutPage::VehicleLayoutPage(AppController& controller, QWidget* parent)
     layout->addLayout(headerHolder);
     layout->addWidget(m_list, 1);
     m_list->column()->setContentsMargins(theme::pageMargin, 4, theme::pageMargin, theme::pageMargin);
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("movementBody"));
+    m_body = new QVBoxLayout(body);
+    m_body->setContentsMargins(0, 0, 0, 0);
+    m_body->setSpacing(theme::sectionSpacing);
+    m_body->addWidget(m_grid);
+    m_body->addWidget(m_noVehicles);
+    m_list->column()->addWidget(body);
     m_list->column()->addStretch();
     refresh();
 }
 
 QScrollArea* VehicleLayoutPage::scrollArea() const {
     return m_list->scrollArea();
+}
+
+VehicleGrid* VehicleLayoutPage::vehicleGrid() const {
+    return m_grid->cards().isEmpty() ? nullptr : m_grid;
 }
 
 void VehicleLayoutPage::refresh() {
@@ -62,38 +79,57 @@ void VehicleLayoutPage::refresh() {
     m_context.board = board;
     m_vehicleCount->setText(toQString(activeVehicleCountText(board->activeVehicles().size())));
     m_storedCount->setText(toQString(storedTireCountText(board->storedTires().size())));
-
-    if (m_body) {
-        // Taken out at once, deleted once control is back in the event loop.
-        m_body->hide();
-        m_body->setParent(nullptr);
-        m_body->deleteLater();
-    }
-    m_body = createBody();
-    m_list->column()->insertWidget(0, m_body);
+    refreshStorage();
+    refreshVehicles();
 }
 
-QWidget* VehicleLayoutPage::createBody() {
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("movementBody"));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(theme::sectionSpacing);
-    m_storage = new StorageArea(m_context, body);
-    column->addWidget(m_storage);
-    m_grid = nullptr;
-    const auto& vehicles = m_context.board->activeVehicles();
-    if (vehicles.empty()) {
-        column->addWidget(new EmptyState(
-            QStringLiteral("inbox"), QStringLiteral("先に「車両・距離」で車両を登録してください。"), body));
-        return body;
+namespace {
+
+// Taken out at once, deleted once control is back in the event loop: a drag from one of its chips
+// may still be running.
+void retire(QWidget* widget) {
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}
+
+} // namespace
+
+void VehicleLayoutPage::refreshStorage() {
+    std::vector<ChipContent> content = m_context.board->storageContent();
+    if (m_storage && m_storage->content() == content) {
+        return;
     }
-    m_grid = new VehicleGrid(body);
-    for (const Vehicle* vehicle : vehicles) {
-        m_grid->addCard(new VehicleCard(m_context, *vehicle, m_grid));
+    auto* storage = new StorageArea(m_context, std::move(content));
+    m_body->insertWidget(0, storage);
+    if (m_storage) {
+        retire(m_storage);
     }
-    column->addWidget(m_grid);
-    return body;
+    m_storage = storage;
+}
+
+void VehicleLayoutPage::refreshVehicles() {
+    std::unordered_map<std::int64_t, VehicleCard*> previous;
+    for (VehicleCard* card : m_grid->cards()) {
+        previous.emplace(card->vehicleId(), card);
+    }
+    QList<VehicleCard*> cards;
+    for (const Vehicle* vehicle : m_context.board->activeVehicles()) {
+        VehicleCardContent content = m_context.board->cardContent(*vehicle);
+        const auto kept = previous.find(vehicle->id.value_or(-1));
+        if (kept != previous.end() && kept->second->content() == content) {
+            cards.append(kept->second);
+            previous.erase(kept);
+        } else {
+            cards.append(new VehicleCard(m_context, std::move(content), m_grid));
+        }
+    }
+    m_grid->setCards(cards);
+    for (const auto& [id, card] : previous) {
+        retire(card);
+    }
+    m_grid->setVisible(!cards.isEmpty());
+    m_noVehicles->setVisible(cards.isEmpty());
 }
 
 } // namespace rolvane

@@ -11,6 +11,7 @@
 #include "ui/screen.h"
 
 class QScrollArea;
+class QVBoxLayout;
 
 namespace rolvane {
 
@@ -32,20 +33,24 @@ public:
     QScrollArea* scrollArea() const;
     StorageArea* storageArea() const { return m_storage; }
     // Null when no vehicle is in use.
-    VehicleGrid* vehicleGrid() const { return m_grid; }
+    VehicleGrid* vehicleGrid() const;
     Chip* vehicleCountChip() const { return m_vehicleCount; }
     Chip* storedCountChip() const { return m_storedCount; }
 
 private:
-    QWidget* createBody();
+    // Only what changed is built again: a large fleet has thousands of chips.
+    void refreshStorage();
+    void refreshVehicles();
+
     MovementActions m_actions;
     LayoutContext m_context;
     Chip* m_vehicleCount;
     Chip* m_storedCount;
     DragScrollList* m_list;
-    QWidget* m_body = nullptr;
+    QVBoxLayout* m_body;
     StorageArea* m_storage = nullptr;
-    VehicleGrid* m_grid = nullptr;
+    VehicleGrid* m_grid;
+    QWidget* m_noVehicles;
 };
 
 } // namespace rolvane
