@@ -28,13 +28,16 @@ for run in $(seq "$runs"); do
     mkdir -p "$work/data/rolvane/Rolvane"
     cp "$fleet" "$work/data/rolvane/Rolvane/rolvane.db"
     start=$(millis)
-    XDG_DATA_HOME="$work/data" /usr/bin/time -v -o "$work/time.txt" "$host" >/dev/null 2>&1 &
+    XDG_DATA_HOME="$work/data" /usr/bin/time -v -o "$work/time.txt" "$host" >"$work/program.log" 2>&1 &
     time_pid=$!
     # The program is the child of /usr/bin/time; time reports once the program has ended.
     until app_pid=$(pgrep -P "$time_pid"); do sleep 0.001; done
     until xdotool search --onlyvisible --pid "$app_pid" --name '^rolvane$' >/dev/null 2>&1; do
         if ! kill -0 "$app_pid" 2>/dev/null; then
-            echo "the program ended before showing its window" >&2
+            wait "$time_pid" 2>/dev/null || true
+            echo "the program ended before showing its window; its output and exit status:" >&2
+            cat "$work/program.log" >&2
+            grep -E 'Exit status|Command terminated' "$work/time.txt" >&2 || true
             exit 1
         fi
         sleep 0.005
