@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,14 @@ TEST(Confirmation, DeleteQuestionIsTitledWithTheNameAndAnsweredThroughTheSeam) {
     EXPECT_EQ(asked->title, "T001を削除しますか？");
     EXPECT_EQ(asked->confirmText, "削除");
     EXPECT_TRUE(asked->destructive);
+}
+
+TEST(Confirmation, AParentClosedWhileTheQuestionIsOpenEndsItUnanswered) {
+    Confirmation::reset();
+    auto* parent = new QWidget;
+    parent->show();
+    QTimer::singleShot(0, parent, &QObject::deleteLater);
+    EXPECT_FALSE(confirmDelete(parent, "T-001", "この記録を削除します。"));
 }
 
 TEST(FileChooser, AnswersThroughTheSeam) {

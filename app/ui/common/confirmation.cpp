@@ -3,6 +3,7 @@
 #include "ui/common/answer_queue.h"
 #include "ui/common/buttons.h"
 #include "ui/common/form_dialog.h"
+#include "ui/common/modal.h"
 #include "ui/common/text.h"
 
 #include <QHBoxLayout>
@@ -31,8 +32,7 @@ bool askConfirmation(QWidget* parent, const Question& question) {
     if (const auto answer = answers().take()) {
         return *answer;
     }
-    ConfirmationDialog dialog(question, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return execOwned(new ConfirmationDialog(question, parent));
 }
 
 bool confirmDelete(QWidget* parent, const QString& name, const QString& text) {

@@ -5,6 +5,7 @@
 #include "ui/common/form_dialog.h"
 #include "ui/common/formats.h"
 #include "ui/common/icons.h"
+#include "ui/common/modal.h"
 #include "ui/common/text.h"
 #include "ui/theme.h"
 
@@ -105,11 +106,10 @@ std::optional<Date> pickDate(QWidget* parent, const Date& initial, const Date& f
     if (auto answer = answers().take()) {
         return *answer;
     }
-    DatePickerDialog dialog(initial, first, last, parent);
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    return dialog.selectedDate();
+    std::optional<Date> picked;
+    execOwned(new DatePickerDialog(initial, first, last, parent),
+              [&](DatePickerDialog& dialog) { picked = dialog.selectedDate(); });
+    return picked;
 }
 
 void DatePicker::setNextPick(std::optional<Date> date) {

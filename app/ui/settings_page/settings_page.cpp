@@ -7,6 +7,7 @@
 #include "ui/common/fields.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/formats.h"
+#include "ui/common/modal.h"
 #include "ui/common/page_header.h"
 #include "ui/common/scroll_page.h"
 #include "ui/common/snackbar.h"
@@ -161,11 +162,11 @@ void SettingsPage::setFiscalStartMonth(int index) {
 }
 
 void SettingsPage::addBrandOption() {
-    AddBrandDialog dialog(this);
-    if (dialog.exec() != QDialog::Accepted) {
+    std::optional<std::string> name;
+    if (!execOwned(new AddBrandDialog(this), [&](AddBrandDialog& dialog) { name = dialog.brandName(); })) {
         return;
     }
-    if (const auto name = dialog.brandName()) {
+    if (name) {
         runShowingFailure([&] { controller().saveTireBrandOption(*name); });
     }
 }

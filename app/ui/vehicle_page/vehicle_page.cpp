@@ -10,6 +10,7 @@
 #include "ui/common/empty_state.h"
 #include "ui/common/formats.h"
 #include "ui/common/icons.h"
+#include "ui/common/modal.h"
 #include "ui/common/page_header.h"
 #include "ui/common/scroll_page.h"
 #include "ui/common/snackbar.h"
@@ -56,14 +57,6 @@ QAction* addEntry(QMenu* menu, const QString& text, const QString& name, const Q
     action->setObjectName(name);
     action->setIcon(materialIcon(icon, theme::onSurfaceVariant));
     return action;
-}
-
-// Dialogs live on the heap: should the shell destroy the page while one runs, the dialog goes with
-// it and the pointer tells.
-template <typename Dialog, typename... Args> void runDialog(Args&&... arguments) {
-    const QPointer<Dialog> dialog = new Dialog(std::forward<Args>(arguments)...);
-    dialog->exec();
-    delete dialog.data();
 }
 
 } // namespace
@@ -174,11 +167,11 @@ void VehiclePage::showMenu(QMenu* menu, const QPoint& globalPosition) {
 }
 
 void VehiclePage::openVehicleDialog(const std::optional<Vehicle>& vehicle) {
-    runDialog<VehicleDialog>(controller(), vehicle, this);
+    execOwned(new VehicleDialog(controller(), vehicle, this));
 }
 
 void VehiclePage::openMeterDialog(const std::optional<MeterRow>& record) {
-    runDialog<MeterDialog>(controller(), record, today(), this);
+    execOwned(new MeterDialog(controller(), record, today(), this));
 }
 
 void VehiclePage::deleteVehicle(const Vehicle& vehicle) {
