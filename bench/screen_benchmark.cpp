@@ -34,6 +34,25 @@ void refreshScreen(benchmark::State& state, int index) {
     }
 }
 
+// What navigating to a screen costs: it is made, shown at the program's size and painted.
+void openScreen(benchmark::State& state, int index) {
+    AppDatabase database;
+    database.open(fleetPath("large"));
+    AppController controller(database);
+    controller.load();
+    for (auto _ : state) {
+        std::unique_ptr<Screen> screen(createScreen(index, controller));
+        screen->resize(1280, 720);
+        screen->show();
+        screen->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        screen.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 // The tire movement screen's place in the navigation.
 constexpr int kMovementScreen = 3;
 
@@ -65,6 +84,8 @@ void registerBenchmarks() {
     const auto& all = destinations();
     for (std::size_t index = 0; index < all.size(); ++index) {
         benchmark::RegisterBenchmark(("refresh/" + std::to_string(index)).c_str(), refreshScreen, int(index))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("open/" + std::to_string(index)).c_str(), openScreen, int(index))
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("reading+refresh/movement", readingOnMovementScreen)

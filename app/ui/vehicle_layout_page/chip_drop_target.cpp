@@ -7,7 +7,7 @@
 namespace rolvane {
 
 ChipDropTarget::ChipDropTarget(const LayoutContext& context, QWidget* parent)
-    : QFrame(parent), m_context(context), m_highlight(new DropHighlight(this)) {
+    : QWidget(parent), m_context(context), m_highlight(new DropHighlight(this)) {
     setAcceptDrops(true);
 }
 

@@ -6,13 +6,13 @@
 
 #include "ui/vehicle_layout_page/layout_context.h"
 
-#include <QFrame>
+#include <QWidget>
 
 namespace rolvane {
 
 class DropHighlight;
 
-class ChipDropTarget : public QFrame {
+class ChipDropTarget : public QWidget {
     Q_OBJECT
 public:
     explicit ChipDropTarget(const LayoutContext& context, QWidget* parent = nullptr);

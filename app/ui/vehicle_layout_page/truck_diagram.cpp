@@ -82,7 +82,7 @@ void paintTruckOutline(QPainter& painter, const QRectF& area) {
 } // namespace
 
 TruckDiagram::TruckDiagram(const LayoutContext& context, const VehicleCardContent& content, QWidget* parent)
-    : QFrame(parent), m_namePlate(createNamePlate(content.vehicle, this)) {
+    : QWidget(parent), m_namePlate(createNamePlate(content.vehicle, this)) {
     setObjectName(QStringLiteral("truckDiagram"));
     setFixedHeight(diagram::kFrameHeight);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -7,15 +7,15 @@
 #include "domain/models.h"
 #include "ui/vehicle_layout_page/layout_context.h"
 
-#include <QFrame>
 #include <QList>
 #include <QPixmap>
+#include <QWidget>
 
 namespace rolvane {
 
 class PositionTarget;
 
-class TruckDiagram : public QFrame {
+class TruckDiagram : public QWidget {
     Q_OBJECT
 public:
     TruckDiagram(const LayoutContext& context, const VehicleCardContent& content, QWidget* parent = nullptr);
