@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHelpEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -226,6 +227,26 @@ TEST_F(VehicleLayoutPageTest, RefreshRebuildsOnlyWhatChanged) {
     EXPECT_EQ(cardOf(m_fleet.third), third);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull()) << "a replaced card is deleted";
+}
+
+TEST_F(VehicleLayoutPageTest, ARenamedVehicleMovesItsCardAndEveryCardKeepsOneCell) {
+    Vehicle renamed = m_controller.vehicles().front();
+    ASSERT_EQ(renamed.id, m_fleet.first);
+    renamed.unitName = "5号車";
+    m_database->saveVehicle(renamed);
+    m_controller.load();
+    QApplication::processEvents();
+
+    QStringList names;
+    for (VehicleCard* card : page().vehicleGrid()->cards()) {
+        names << card->accessibleName();
+        EXPECT_TRUE(card->isVisible());
+    }
+    EXPECT_EQ(names, QStringList({"2号車", "3号車", "5号車"}));
+    EXPECT_EQ(page().vehicleGrid()->layout()->count(), 3);
+    const auto& cards = page().vehicleGrid()->cards();
+    EXPECT_LT(cards[0]->x(), cards[1]->x()) << "two columns at this width";
+    EXPECT_GT(cards[2]->y(), cards[0]->y());
 }
 
 TEST_F(VehicleLayoutPageTest, ClickingAChipOpensItsHistory) {

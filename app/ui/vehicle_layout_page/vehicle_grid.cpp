@@ -15,8 +15,16 @@ VehicleGrid::VehicleGrid(QWidget* parent) : QWidget(parent), m_layout(new QGridL
 }
 
 void VehicleGrid::setCards(const QList<VehicleCard*>& cards) {
-    if (cards.size() == m_cards.size()) {
-        // Cards changed in place keep their cells: the other cards are not laid out again.
+    const auto replacedInPlace = [&] {
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            if (cards[i] != m_cards[i] && m_cards.contains(cards[i])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (cards.size() == m_cards.size() && replacedInPlace()) {
+        // New cards take the cells of the ones they replace: the other cards are not laid out again.
         for (qsizetype i = 0; i < cards.size(); ++i) {
             if (cards[i] != m_cards[i]) {
                 delete m_layout->replaceWidget(m_cards[i], cards[i]);

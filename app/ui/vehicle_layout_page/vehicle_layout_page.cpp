@@ -19,6 +19,18 @@
 
 namespace rolvane {
 
+namespace {
+
+// Taken out at once, deleted once control is back in the event loop: a drag from one of its chips
+// may still be running.
+void retire(QWidget* widget) {
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}
+
+} // namespace
+
 VehicleLayoutPage::VehicleLayoutPage(AppController& controller, QWidget* parent)
     : Screen(controller, parent), m_actions(controller, this),
       m_vehicleCount(new Chip(QStringLiteral("local_shipping"), {})),
@@ -82,18 +94,6 @@ void VehicleLayoutPage::refresh() {
     refreshStorage();
     refreshVehicles();
 }
-
-namespace {
-
-// Taken out at once, deleted once control is back in the event loop: a drag from one of its chips
-// may still be running.
-void retire(QWidget* widget) {
-    widget->hide();
-    widget->setParent(nullptr);
-    widget->deleteLater();
-}
-
-} // namespace
 
 void VehicleLayoutPage::refreshStorage() {
     std::vector<ChipContent> content = m_context.board->storageContent();
