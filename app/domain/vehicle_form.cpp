@@ -2,7 +2,6 @@
 
 #include "domain/text_rules.h"
 
-
 namespace rolvane {
 
 namespace {
