@@ -25,7 +25,6 @@
 #include "ui/vehicle_page/vehicle_table_model.h"
 
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -187,9 +186,8 @@ void VehiclePage::deleteMeter(const MeterRow& record) {
 
 void VehiclePage::confirmAndDelete(const QString& name, const QString& text,
                                    const std::function<void()>& remove) {
-    // Everything the deletion needs is in `remove`: the page may be gone when the answer comes.
-    const QPointer<VehiclePage> page(this);
-    if (!confirmDelete(this, name, text) || !page) {
+    // A page closed while the question is open takes the question with it: that answer is a cancel.
+    if (!confirmDelete(this, name, text)) {
         return;
     }
     try {
