@@ -17,16 +17,30 @@ namespace rolvane::bench {
 
 namespace {
 
-// Each screen is shown at the program's size and refreshed, including the painting it causes.
-void refreshScreen(benchmark::State& state, int index) {
+// A fleet opened and loaded into a controller.
+struct LoadedFleet {
+    explicit LoadedFleet(const std::string& path) {
+        database.open(path);
+        controller.load();
+    }
     AppDatabase database;
-    database.open(fleetPath("large"));
-    AppController controller(database);
-    controller.load();
+    AppController controller{database};
+};
+
+// A screen made, shown at the program's size and painted.
+std::unique_ptr<Screen> showScreen(int index, AppController& controller) {
     std::unique_ptr<Screen> screen(createScreen(index, controller));
     screen->resize(1280, 720);
     screen->show();
+    screen->repaint();
     QApplication::processEvents();
+    return screen;
+}
+
+// Each screen refreshed, including the painting it causes.
+void refreshScreen(benchmark::State& state, int index) {
+    LoadedFleet fleet(fleetPath("large"));
+    const std::unique_ptr<Screen> screen = showScreen(index, fleet.controller);
     for (auto _ : state) {
         screen->refresh();
         screen->repaint();
@@ -34,18 +48,11 @@ void refreshScreen(benchmark::State& state, int index) {
     }
 }
 
-// What navigating to a screen costs: it is made, shown at the program's size and painted.
+// What navigating to a screen costs.
 void openScreen(benchmark::State& state, int index) {
-    AppDatabase database;
-    database.open(fleetPath("large"));
-    AppController controller(database);
-    controller.load();
+    LoadedFleet fleet(fleetPath("large"));
     for (auto _ : state) {
-        std::unique_ptr<Screen> screen(createScreen(index, controller));
-        screen->resize(1280, 720);
-        screen->show();
-        screen->repaint();
-        QApplication::processEvents();
+        std::unique_ptr<Screen> screen = showScreen(index, fleet.controller);
         state.PauseTiming();
         screen.reset();
         QApplication::processEvents();
@@ -59,15 +66,10 @@ constexpr int kMovementScreen = 3;
 // What a user waits for after saving a reading on the movement screen: the write, the reload and
 // the refresh, where only the card of that vehicle changes.
 void readingOnMovementScreen(benchmark::State& state) {
-    AppDatabase database;
-    database.open(workingCopy("large"));
-    AppController controller(database);
-    controller.load();
-    std::unique_ptr<Screen> screen(createScreen(kMovementScreen, controller));
+    LoadedFleet fleet(workingCopy("large"));
+    AppController& controller = fleet.controller;
+    const std::unique_ptr<Screen> screen = showScreen(kMovementScreen, controller);
     const ListenerHandle refresh = controller.addListener([&] { screen->refresh(); });
-    screen->resize(1280, 720);
-    screen->show();
-    QApplication::processEvents();
     const MeterRow newest = controller.meterRows().front();
     Date day = Date::parse(newest.recordDate);
     std::int64_t odometer = newest.odometer;
