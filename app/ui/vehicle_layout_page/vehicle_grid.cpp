@@ -33,9 +33,6 @@ void VehicleGrid::setCards(const QList<VehicleCard*>& cards) {
         m_cards = cards;
         return;
     }
-    for (VehicleCard* card : m_cards) {
-        m_layout->removeWidget(card);
-    }
     m_cards = cards;
     arrange(m_columns);
 }
@@ -49,8 +46,9 @@ void VehicleGrid::resizeEvent(QResizeEvent* event) {
 }
 
 void VehicleGrid::arrange(int columns) {
-    for (VehicleCard* card : m_cards) {
-        m_layout->removeWidget(card);
+    // Empties the layout, cards no longer held included.
+    while (QLayoutItem* item = m_layout->takeAt(0)) {
+        delete item;
     }
     for (int column = 0; column < 3; ++column) {
         // Equal stretch and cards that ignore their own width give every column the same share.
