@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the full build, then the core again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the formatting, builds and runs every test: the full build, then
+# the core again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Formatting is checked before anything is built.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+else
+    find app host tests tools bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
+fi
+
+# A compiler cache, when the machine has one, only saves time.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build build/test -j2
 (cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@")
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DROLVANE_CORE_ONLY=ON -DROLVANE_SANITIZE=ON \
-    -DROLVANE_BUILD_BENCH=OFF >/dev/null
+    -DROLVANE_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build build/asan -j2
 (cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2 "$@")

@@ -1,5 +1,8 @@
 #include "app_controller.h"
 
+#include "services/backup_restore.h"
+#include "services/excel_export.h"
+
 namespace rolvane {
 
 ListenerHandle& ListenerHandle::operator=(ListenerHandle&& other) noexcept {
@@ -126,6 +129,47 @@ void AppController::saveTreadInspection(std::int64_t tireId, const Date& date, d
 void AppController::deleteInstallationHistory(std::int64_t installationId) {
     m_database.deleteInstallationHistory(installationId);
     load();
+}
+
+void AppController::install(const Date& date, std::int64_t odometer, TirePosition position,
+                            std::int64_t tireId, std::int64_t vehicleId) {
+    m_database.install(date, odometer, position, tireId, vehicleId);
+    load();
+}
+
+void AppController::move(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
+                         std::int64_t destinationVehicleId, TirePosition destinationPosition,
+                         std::int64_t startOdometer, const std::string& reason) {
+    m_database.move(date, installationId, endOdometer, destinationVehicleId, destinationPosition,
+                    startOdometer, reason);
+    load();
+}
+
+void AppController::remove(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
+                           const std::string& reason) {
+    m_database.remove(date, installationId, endOdometer, reason);
+    load();
+}
+
+std::optional<std::int64_t> AppController::tireDistanceAt(std::int64_t tireId, const Date& date) {
+    return m_database.tireDistanceAt(tireId, date);
+}
+
+std::string AppController::backup(const std::string& folder, const LocalDateTime& now) {
+    return backupDatabase(m_database, folder, now);
+}
+
+void AppController::restore(const std::string& file, const LocalDateTime& now) {
+    restoreDatabase(m_database, file, now);
+    load();
+}
+
+std::string AppController::exportExcel(const std::string& folder, const Date& today) {
+    return rolvane::exportExcel(m_database, folder, today);
+}
+
+std::string AppController::databasePath() const {
+    return m_database.path().value_or(std::string());
 }
 
 } // namespace rolvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/app_database.h"
+#include "domain/local_date_time.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,8 +40,6 @@ public:
     AppController(const AppController&) = delete;
     AppController& operator=(const AppController&) = delete;
 
-    AppDatabase& database() const { return m_database; }
-
     const std::vector<Vehicle>& vehicles() const { return m_vehicles; }
     const std::vector<Tire>& tires() const { return m_tires; }
     const std::vector<std::string>& brandOptions() const { return m_brandOptions; }
@@ -74,6 +73,26 @@ public:
     void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
                              const std::string& notes);
     void deleteInstallationHistory(std::int64_t installationId);
+
+    // The installation lifecycle of the movement dialogs.
+    void install(const Date& date, std::int64_t odometer, TirePosition position, std::int64_t tireId,
+                 std::int64_t vehicleId);
+    void move(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
+              std::int64_t destinationVehicleId, TirePosition destinationPosition, std::int64_t startOdometer,
+              const std::string& reason);
+    void remove(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
+                const std::string& reason);
+
+    // The tire's distance at the end of `date`, read from the store (no reload).
+    std::optional<std::int64_t> tireDistanceAt(std::int64_t tireId, const Date& date);
+
+    // The settings screen's files. Backup and export change nothing and do not reload; a restore
+    // reloads everything. Each returns the written file's path where there is one.
+    std::string backup(const std::string& folder, const LocalDateTime& now);
+    void restore(const std::string& file, const LocalDateTime& now);
+    std::string exportExcel(const std::string& folder, const Date& today);
+    // The database file's path, empty before the store was ever opened.
+    std::string databasePath() const;
 
 private:
     void notifyListeners();

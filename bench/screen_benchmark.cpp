@@ -2,8 +2,8 @@
 #include "bench_fleets.h"
 
 #include "app_controller.h"
-#include "ui/destinations.h"
-#include "ui/screen.h"
+#include "ui/shell/destinations.h"
+#include "ui/shell/screen.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ struct LoadedFleet {
 
 // A screen made, shown at the program's size and painted.
 std::unique_ptr<Screen> showScreen(int index, AppController& controller) {
-    std::unique_ptr<Screen> screen(createScreen(index, controller));
+    std::unique_ptr<Screen> screen(destinations().at(std::size_t(index)).createScreen(controller));
     screen->resize(1280, 720);
     screen->show();
     screen->repaint();

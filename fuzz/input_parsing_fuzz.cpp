@@ -2,8 +2,8 @@
 // be refused or give a value that survives a round trip through its display form.
 #include "domain/date.h"
 #include "domain/errors.h"
-#include "domain/formats.h"
 #include "domain/number_parsing.h"
+#include "presentation/formats.h"
 
 #include <cstdint>
 #include <cstdlib>

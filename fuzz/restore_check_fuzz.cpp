@@ -2,7 +2,7 @@
 // refuses it or takes it, and the live store is afterwards open and readable.
 #include "data/app_database.h"
 #include "domain/errors.h"
-#include "services/file_services.h"
+#include "services/backup_restore.h"
 
 #include <SQLiteCpp/Exception.h>
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(candidate, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     try {
-        FileServices(live).restore(candidate.string(), {Date(2024, 1, 1), 0, 0, 0});
+        restoreDatabase(live, candidate.string(), {Date(2024, 1, 1), 0, 0, 0});
     } catch (const FormatError&) {
     } catch (const SQLite::Exception&) {
     }

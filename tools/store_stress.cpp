@@ -2,7 +2,7 @@
 // random moments and checks that every interrupted write left all or nothing behind.
 #include "data/app_database.h"
 #include "domain/errors.h"
-#include "services/file_services.h"
+#include "services/backup_restore.h"
 
 #include <SQLiteCpp/Exception.h>
 
@@ -89,7 +89,7 @@ void randomWrite(AppDatabase& db, std::mt19937& random, const std::string& snaps
     case 3:
         // A whole restore of an earlier state, now and then.
         if (pick(10) == 0) {
-            FileServices(db).restore(snapshot, nextRestoreTime(seed));
+            restoreDatabase(db, snapshot, nextRestoreTime(seed));
         }
         break;
     default: {
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(snapshots);
     const std::string snapshot = (snapshots / "Rolvane_backup_2029-01-01T00-00-00.db").string();
     if (!std::filesystem::exists(snapshot)) {
-        FileServices(db).backup(snapshots.string(), {Date(2029, 1, 1), 0, 0, 0});
+        backupDatabase(db, snapshots.string(), {Date(2029, 1, 1), 0, 0, 0});
     }
     std::puts("ready");
     std::fflush(stdout);

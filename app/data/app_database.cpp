@@ -1,9 +1,10 @@
 #include "data/app_database.h"
 
+#include "data/reading_uses.h"
+#include "data/record_rows.h"
 #include "data/schema.h"
 #include "data/statement_row.h"
 #include "domain/errors.h"
-#include "domain/reading_uses.h"
 
 #include <SQLiteCpp/Transaction.h>
 
@@ -52,7 +53,7 @@ std::vector<Row> readRows(SQLite::Database& db, const char* sql, const char* cou
     const std::size_t expectedRows = countSql ? rowCount(db, countSql) : 0;
     SQLite::Statement query(db, sql);
     return collectRows<Row>(
-        query, [](const RowMap& row) { return Row::fromMap(row); }, expectedRows);
+        query, [](const RowMap& row) { return recordFromRow<Row>(row); }, expectedRows);
 }
 
 const char* const kMeterRowsSql = "    SELECT m.*, v.unit_name\n"
@@ -245,7 +246,7 @@ std::vector<DashboardRow> AppDatabase::dashboardRows() {
     const std::int64_t averageMonths = settingInt("average_months", 3);
     SQLite::Statement query(db(), kDashboardSql);
     return collectRows<DashboardRow>(query, [&](const RowMap& row) {
-        return DashboardRow::fromMap(WithAverageMonths(row, averageMonths));
+        return recordFromRow<DashboardRow>(WithAverageMonths(row, averageMonths));
     });
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "domain/date.h"
-#include "domain/models.h"
-#include "domain/rows.h"
+#include "domain/records.h"
 
 #include <SQLiteCpp/Database.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/row_map.h"
+#include "data/row_map.h"
 
 #include <SQLiteCpp/Statement.h>
 

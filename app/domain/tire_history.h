@@ -1,7 +1,6 @@
 #pragma once
 
-#include "domain/models.h"
-#include "domain/rows.h"
+#include "domain/records.h"
 
 #include <cstdint>
 #include <string>
@@ -10,8 +9,7 @@
 
 namespace rolvane {
 
-// A tire's installation history, indexed once over the loaded lists, with the texts the movement
-// screen shows: the details (tooltip and history dialog) and the one-line movement path.
+// A tire's installation history, indexed once over the loaded lists.
 class TireHistory {
 public:
     TireHistory(const std::vector<InstallationRow>& installationRows, const std::vector<MeterRow>& meterRows);
@@ -22,9 +20,6 @@ public:
     std::vector<const InstallationRow*> finishedRowsOf(std::int64_t tireId) const;
     // The newest reading of the vehicle, if any.
     std::optional<std::int64_t> latestOdometer(std::int64_t vehicleId) const;
-
-    std::string details(const Tire& tire) const;
-    std::string movementPath(const Tire& tire) const;
 
 private:
     std::unordered_map<std::int64_t, std::vector<const InstallationRow*>> m_rowsByTire;

@@ -2,7 +2,7 @@
 
 #include "app_controller.h"
 
-#include "ui/app_shell.h"
+#include "ui/shell/app_shell.h"
 #include "ui/theme.h"
 
 #include <QApplication>

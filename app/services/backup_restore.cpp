@@ -1,8 +1,8 @@
-// Backup of the whole database into a chosen folder, and restore from such a backup.
+#include "services/backup_restore.h"
+
 #include "domain/errors.h"
 #include "services/durable_files.h"
 #include "services/fault_injection.h"
-#include "services/file_services.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -129,9 +129,9 @@ void putBack(AppDatabase& database, const std::string& databasePath, const std::
 
 } // namespace
 
-std::string FileServices::backup(const std::string& folder, const LocalDateTime& now) {
+std::string backupDatabase(AppDatabase& database, const std::string& folder, const LocalDateTime& now) {
     const std::filesystem::path path = std::filesystem::path(folder) / backupFileName(now);
-    SQLite::Statement vacuum(m_database.db(), "VACUUM INTO ?");
+    SQLite::Statement vacuum(database.db(), "VACUUM INTO ?");
     fault_injection::reach("backup");
     // An absolute name is never taken for a "file:" URI.
     vacuum.bind(1, std::filesystem::absolute(path).string());
@@ -150,26 +150,27 @@ std::string FileServices::backup(const std::string& folder, const LocalDateTime&
     return path.string();
 }
 
-void FileServices::restore(const std::string& file, const LocalDateTime& now) {
+void restoreDatabase(AppDatabase& database, const std::string& file, const LocalDateTime& now) {
     // Nothing is read or written for a closed store.
-    m_database.db();
-    const std::string databasePath = m_database.path().value_or("");
+    database.db();
+    const std::string databasePath = database.path().value_or("");
     const TemporaryFile trialFile(databasePath + ".restore_check");
     copyChecked(file, trialFile.path());
     AppDatabase trial;
     requireLoadable(trial, trialFile.path());
 
     fault_injection::reach("safety-backup");
-    const std::string savedPath = backup(std::filesystem::path(databasePath).parent_path().string(), now);
+    const std::string savedPath =
+        backupDatabase(database, std::filesystem::path(databasePath).parent_path().string(), now);
     try {
         fault_injection::reach("replace");
-        copyDatabase(trial.db(), m_database.db());
-        m_database.close();
+        copyDatabase(trial.db(), database.db());
+        database.close();
         fault_injection::reach("reopen");
-        m_database.open(databasePath);
+        database.open(databasePath);
     } catch (...) {
         try {
-            putBack(m_database, databasePath, savedPath);
+            putBack(database, databasePath, savedPath);
         } catch (...) {
             // The restore's own failure is the one to report; the saved file still holds the data.
         }

@@ -1,7 +1,7 @@
-// The register as an xlsx workbook in a chosen folder.
+#include "services/excel_export.h"
+
 #include "services/durable_files.h"
 #include "services/export_sheets.h"
-#include "services/file_services.h"
 #include "services/xlsx_writer.h"
 
 #include <cstdio>
@@ -19,8 +19,8 @@ std::string exportFileName(const Date& today) {
 
 } // namespace
 
-std::string FileServices::exportExcel(const std::string& folder, const Date& today) {
-    const auto sheets = exportSheets(m_database, today);
+std::string exportExcel(AppDatabase& database, const std::string& folder, const Date& today) {
+    const auto sheets = exportSheets(database, today);
     const std::filesystem::path path = std::filesystem::path(folder) / exportFileName(today);
     // Written beside the target first, so that a failed export leaves an earlier file of the day whole.
     std::filesystem::path temporary = path;

@@ -1,7 +1,7 @@
 #include "services/xlsx_writer.h"
 
 #include "domain/errors.h"
-#include "services/file_services.h"
+#include "services/excel_export.h"
 
 #include <xlsxwriter.h>
 

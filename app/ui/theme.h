@@ -42,6 +42,42 @@ inline const QColor accentTeal{0x00, 0x96, 0x88};
 inline const QColor accentOrange{0xFF, 0x98, 0x00};
 inline const QColor accentRed{0xF4, 0x43, 0x36};
 
+// Colours of what widgets paint themselves, where the stylesheet does not reach.
+inline const QColor noticeIcon{0xE6, 0x51, 0x00};
+inline const QColor reachedPlan{0x00, 0x79, 0x6B};
+inline const QColor shortOfPlan{0xEF, 0x6C, 0x00};
+inline const QColor scrim{0x00, 0x00, 0x00, 82};
+// Tables: row dividers, the hovered and the current row, the usage chip, the row menu's hover.
+inline const QColor tableDivider{0xE3, 0xE8, 0xEB};
+inline const QColor tableHoverRow{0xF3, 0xF7, 0xF9};
+inline const QColor tableCurrentRow{0xE6, 0xF0, 0xF4};
+inline const QColor usageChipFill{0xE8, 0xF4, 0xF8};
+inline const QColor usageChipBorder{0xB8, 0xD3, 0xDD};
+inline const QColor menuHover{0xE0, 0xE8, 0xEB};
+// Card lists: a selected card, the plan rows' boxes and their secondary text.
+inline const QColor selectedCard{0xF2, 0xF8, 0xFA};
+inline const QColor rowBoxBorder{0xDC, 0xE3, 0xE8};
+inline const QColor rowBoxHoverBorder{0x9F, 0xC9, 0xD6};
+inline const QColor rowBoxMuted{0x5C, 0x65, 0x6B};
+// The truck diagram: its frame, the outline drawn until the picture is there, the wheel slots (dark,
+// like tires) and the places beside the truck (light), the tire chips and the drop highlight.
+inline const QColor truckFrameFill{0xEE, 0xF3, 0xF6};
+inline const QColor truckFrameBorder{0xD5, 0xDC, 0xE1};
+inline const QColor truckAxle{0x90, 0xA4, 0xAE};
+inline const QColor truckBody{0xFF, 0xFF, 0xFF};
+inline const QColor truckBodyEdge{0xB0, 0xBE, 0xC5};
+inline const QColor truckCab{0xCF, 0xE6, 0xF1};
+inline const QColor wheelSlotFill{0x33, 0x3F, 0x45};
+inline const QColor wheelSlotBorder{0x1B, 0x24, 0x29};
+inline const QColor wheelSlotLabel{0xEC, 0xEF, 0xF1};
+inline const QColor wheelSlotNote{0xA9, 0xB6, 0xBC};
+inline const QColor besideSlotBorder{0xC3, 0xCC, 0xD2};
+inline const QColor tireChipFill{0x1B, 0x24, 0x29};
+inline const QColor tireChipHoverFill{0x2A, 0x36, 0x3C};
+inline const QColor tireChipEdge{0xFF, 0xFF, 0xFF, 56};
+inline const QColor tireChipIcon{0x80, 0xCB, 0xC4};
+inline const QColor dropBorder{0x00, 0x89, 0x7B};
+
 // Spacing in logical pixels.
 inline constexpr int pageMargin = 24;
 inline constexpr int sectionSpacing = 16;

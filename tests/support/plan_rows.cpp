@@ -1,6 +1,7 @@
 #include "support/plan_rows.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace rolvane::testing {
 

@@ -1,8 +1,8 @@
 #include "app_controller.h"
 #include "support/temp_database.h"
-#include "ui/app_shell.h"
-#include "ui/home_page.h"
-#include "ui/navigation.h"
+#include "ui/home_page/home_page.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/navigation.h"
 
 #include <QApplication>
 #include <QLabel>

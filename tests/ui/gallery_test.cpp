@@ -8,7 +8,6 @@
 #include "main/rolvane_app.h"
 #include "support/sample_fleet.h"
 #include "support/temp_database.h"
-#include "ui/app_shell.h"
 #include "ui/common/buttons.h"
 #include "ui/common/card.h"
 #include "ui/common/confirmation.h"
@@ -22,7 +21,8 @@
 #include "ui/common/scroll_page.h"
 #include "ui/common/snackbar.h"
 #include "ui/common/text.h"
-#include "ui/screen.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/screen.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "app_controller.h"
 #include "support/temp_database.h"
 #include "ui/common/page_header.h"
-#include "ui/home_page.h"
+#include "ui/home_page/home_page.h"
 
 #include <QLabel>
 

@@ -4,12 +4,12 @@
 #include "ui/common/fields.h"
 #include "ui/common/formats.h"
 #include "ui/common/snackbar.h"
-#include "ui/vehicle_layout_page/destination_chooser.h"
-#include "ui/vehicle_layout_page/install_dialog.h"
-#include "ui/vehicle_layout_page/move_dialog.h"
-#include "ui/vehicle_layout_page/movement_fields.h"
-#include "ui/vehicle_layout_page/removal_dialog.h"
-#include "ui/vehicle_layout_page/tire_chip.h"
+#include "ui/movement_page/destination_chooser.h"
+#include "ui/movement_page/install_dialog.h"
+#include "ui/movement_page/move_dialog.h"
+#include "ui/movement_page/movement_fields.h"
+#include "ui/movement_page/removal_dialog.h"
+#include "ui/movement_page/tire_chip.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -236,7 +236,7 @@ TEST(MovementDialogsWithoutVehicles, ChooserAsksForAVehicleInUse) {
     const std::int64_t tireId = testing::addTire(database.db(), "T-001", {2024, 1, 1});
     AppController controller(database.db());
     controller.load();
-    VehicleLayoutPage page(controller);
+    MovementPage page(controller);
     page.show();
     page.actions().chooseDestination(*page.actions().board()->dragData(tireId, std::nullopt));
     EXPECT_EQ(page.findChild<QDialog*>(), nullptr);

@@ -3,13 +3,13 @@
 #include "ui/common/confirmation.h"
 #include "ui/common/date_picker.h"
 #include "ui/common/snackbar.h"
-#include "ui/vehicle_layout_page/position_target.h"
-#include "ui/vehicle_layout_page/storage_area.h"
-#include "ui/vehicle_layout_page/tire_chip.h"
-#include "ui/vehicle_layout_page/tire_mime.h"
-#include "ui/vehicle_layout_page/truck_diagram.h"
-#include "ui/vehicle_layout_page/vehicle_card.h"
-#include "ui/vehicle_layout_page/vehicle_grid.h"
+#include "ui/movement_page/position_target.h"
+#include "ui/movement_page/storage_area.h"
+#include "ui/movement_page/tire_chip.h"
+#include "ui/movement_page/tire_mime.h"
+#include "ui/movement_page/truck_diagram.h"
+#include "ui/movement_page/vehicle_card.h"
+#include "ui/movement_page/vehicle_grid.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -63,7 +63,7 @@ AppController& loaded(AppController& controller) {
 MovementScreenTest::MovementScreenTest()
     : m_fleet(testing::buildSmallFleet(m_database.db())), m_controller(m_database.db()) {
     loaded(m_controller);
-    m_page = std::make_unique<VehicleLayoutPage>(m_controller);
+    m_page = std::make_unique<MovementPage>(m_controller);
     m_refresh = m_controller.addListener([this] { m_page->refresh(); });
     m_page->resize(1280, 720);
     m_page->show();

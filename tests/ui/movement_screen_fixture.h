@@ -6,7 +6,7 @@
 #include "app_controller.h"
 #include "movement_fleet.h"
 #include "support/temp_database.h"
-#include "ui/vehicle_layout_page/vehicle_layout_page.h"
+#include "ui/movement_page/movement_page.h"
 
 #include <QDialog>
 #include <QMimeData>
@@ -57,7 +57,7 @@ protected:
     MovementScreenTest();
     ~MovementScreenTest() override;
 
-    VehicleLayoutPage& page() { return *m_page; }
+    MovementPage& page() { return *m_page; }
     PositionTarget* slotOf(std::int64_t vehicleId, TirePosition position) const;
     // The chip of a tire, on the strip or on a slot.
     TireChip* chipOf(std::int64_t tireId) const;
@@ -76,7 +76,7 @@ protected:
     testing::TempDatabase m_database;
     testing::SmallFleet m_fleet;
     AppController m_controller;
-    std::unique_ptr<VehicleLayoutPage> m_page;
+    std::unique_ptr<MovementPage> m_page;
     ListenerHandle m_refresh;
 };
 

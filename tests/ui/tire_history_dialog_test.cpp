@@ -3,10 +3,10 @@
 #include "ui/common/confirmation.h"
 #include "ui/common/fields.h"
 #include "ui/common/snackbar.h"
-#include "ui/vehicle_layout_page/delete_history_dialog.h"
-#include "ui/vehicle_layout_page/destination_chooser.h"
-#include "ui/vehicle_layout_page/install_dialog.h"
-#include "ui/vehicle_layout_page/tire_history_dialog.h"
+#include "ui/movement_page/delete_history_dialog.h"
+#include "ui/movement_page/destination_chooser.h"
+#include "ui/movement_page/install_dialog.h"
+#include "ui/movement_page/tire_history_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>

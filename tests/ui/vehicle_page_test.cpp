@@ -1,7 +1,7 @@
 #include "ui/vehicle_page/vehicle_page.h"
 
 #include "app_controller.h"
-#include "domain/vehicle_form.h"
+#include "presentation/vehicle_form.h"
 #include "support/temp_database.h"
 #include "ui/common/confirmation.h"
 #include "ui/common/date_picker.h"

@@ -1,6 +1,6 @@
 // Writes the workbooks that check_export.py reads back: <folder>/empty holds the export of an empty
 // register, <folder>/sample the register sample exported after an export of the same day.
-#include "services/file_services.h"
+#include "services/excel_export.h"
 #include "support/register_sample.h"
 #include "support/temp_database.h"
 
@@ -19,13 +19,12 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder / "sample");
     try {
         testing::TempDatabase empty;
-        FileServices(empty.db()).exportExcel((folder / "empty").string(), testing::kSampleExportDay);
+        exportExcel(empty.db(), (folder / "empty").string(), testing::kSampleExportDay);
 
         testing::TempDatabase sample;
-        FileServices files(sample.db());
-        files.exportExcel((folder / "sample").string(), testing::kSampleExportDay);
+        exportExcel(sample.db(), (folder / "sample").string(), testing::kSampleExportDay);
         testing::fillRegisterSample(sample.db());
-        files.exportExcel((folder / "sample").string(), testing::kSampleExportDay);
+        exportExcel(sample.db(), (folder / "sample").string(), testing::kSampleExportDay);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

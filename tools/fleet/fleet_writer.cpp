@@ -1,5 +1,6 @@
 #include "fleet/fleet_writer.h"
 
+#include "data/record_rows.h"
 #include "data/statement_row.h"
 
 #include <cstdio>
@@ -16,7 +17,7 @@ std::int64_t FleetWriter::addTire(Tire tire) {
 Tire FleetWriter::tire(std::int64_t id) const {
     SQLite::Statement query(m_db.db(), "SELECT * FROM tires WHERE id=?");
     query.bind(1, id);
-    return collectRows<Tire>(query, [](const RowMap& row) { return Tire::fromMap(row); }).at(0);
+    return collectRows<Tire>(query, [](const RowMap& row) { return recordFromRow<Tire>(row); }).at(0);
 }
 
 void FleetWriter::dispose(std::int64_t id) {

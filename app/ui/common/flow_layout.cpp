@@ -17,11 +17,6 @@ FlowLayout::~FlowLayout() {
     }
 }
 
-void FlowLayout::setMinimumColumnWidth(int width) {
-    m_minimumColumnWidth = width;
-    invalidate();
-}
-
 void FlowLayout::setAlignRight(bool alignRight) {
     m_alignRight = alignRight;
     invalidate();
@@ -57,9 +52,6 @@ QSize FlowLayout::minimumSize() const {
     for (const QLayoutItem* item : m_items) {
         size = size.expandedTo(item->minimumSize());
     }
-    if (m_minimumColumnWidth > 0) {
-        size.setWidth(std::max(size.width(), m_minimumColumnWidth));
-    }
     const QMargins margins = contentsMargins();
     return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
@@ -70,7 +62,7 @@ QSize FlowLayout::sizeHint() const {
     int height = 0;
     for (const QLayoutItem* item : m_items) {
         const QSize hint = item->sizeHint();
-        width += std::max(hint.width(), m_minimumColumnWidth) + (width > 0 ? spacing() : 0);
+        width += hint.width() + (width > 0 ? spacing() : 0);
         height = std::max(height, hint.height());
     }
     const QMargins margins = contentsMargins();
@@ -84,44 +76,6 @@ void FlowLayout::setGeometry(const QRect& rect) {
 
 int FlowLayout::arrange(const QRect& rect, bool apply) const {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    const int used = m_minimumColumnWidth > 0 ? arrangeColumns(area, apply) : arrangeNatural(area, apply);
-    const QMargins margins = contentsMargins();
-    return used + margins.top() + margins.bottom();
-}
-
-int FlowLayout::arrangeColumns(const QRect& area, bool apply) const {
-    QList<QLayoutItem*> visible;
-    std::copy_if(m_items.begin(), m_items.end(), std::back_inserter(visible),
-                 [](QLayoutItem* item) { return !item->isEmpty(); });
-    if (visible.isEmpty()) {
-        return 0;
-    }
-    const int gap = spacing();
-    const int fitting = std::max(1, (area.width() + gap) / (m_minimumColumnWidth + gap));
-    // Balanced rows: four items that do not fit in one row go two by two, not three and one.
-    const int count = int(visible.size());
-    const int rows = (count + fitting - 1) / fitting;
-    const int columns = (count + rows - 1) / rows;
-    const int columnWidth = std::max(1, (area.width() - gap * (columns - 1)) / columns);
-    int y = area.y();
-    for (int start = 0; start < visible.size(); start += columns) {
-        const int end = std::min<int>(start + columns, int(visible.size()));
-        int rowHeight = 0;
-        for (int i = start; i < end; ++i) {
-            QLayoutItem* item = visible[i];
-            rowHeight = std::max(rowHeight, item->hasHeightForWidth() ? item->heightForWidth(columnWidth)
-                                                                      : item->sizeHint().height());
-        }
-        for (int i = start; i < end && apply; ++i) {
-            const int x = area.x() + (i - start) * (columnWidth + gap);
-            visible[i]->setGeometry(QRect(x, y, columnWidth, rowHeight));
-        }
-        y += rowHeight + gap;
-    }
-    return y - gap - area.y();
-}
-
-int FlowLayout::arrangeNatural(const QRect& area, bool apply) const {
     const int gap = spacing();
     int y = area.y();
     int index = 0;
@@ -160,7 +114,8 @@ int FlowLayout::arrangeNatural(const QRect& area, bool apply) const {
         total = y + rowHeight - area.y();
         y += rowHeight + gap;
     }
-    return total;
+    const QMargins margins = contentsMargins();
+    return total + margins.top() + margins.bottom();
 }
 
 } // namespace rolvane

@@ -1,13 +1,10 @@
 #pragma once
 
-// A layout that places its items in rows and wraps onto further rows when the width runs out.
+// A layout that places its items at their natural widths in rows and wraps onto further rows when
+// the width runs out (chips, buttons). Items keep their size hint height. Equal columns are
+// ColumnGridLayout's.
 //
-//   auto* chips = new FlowLayout(container);          // natural widths (chips, buttons)
-//   auto* cards = new FlowLayout(container, 16);
-//   cards->setMinimumColumnWidth(220);                 // equal columns, as many as fit, stretched
-//
-// Items keep their size hint height; in column mode every item gets the same width and the rows
-// are balanced (four items that do not fit in one row go two by two).
+//   auto* chips = new FlowLayout(container);
 
 #include <QLayout>
 #include <QList>
@@ -19,8 +16,6 @@ public:
     explicit FlowLayout(QWidget* parent = nullptr, int spacing = 8);
     ~FlowLayout() override;
 
-    // With a width > 0 the items are set in equal columns at least this wide.
-    void setMinimumColumnWidth(int width);
     // Right-aligns each row (for trailing controls).
     void setAlignRight(bool alignRight);
 
@@ -37,11 +32,8 @@ public:
 
 private:
     int arrange(const QRect& rect, bool apply) const;
-    int arrangeColumns(const QRect& rect, bool apply) const;
-    int arrangeNatural(const QRect& rect, bool apply) const;
 
     QList<QLayoutItem*> m_items;
-    int m_minimumColumnWidth = 0;
     bool m_alignRight = false;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/common/formats.h"
 
-#include "domain/formats.h"
+#include "presentation/formats.h"
 
 namespace rolvane {
 

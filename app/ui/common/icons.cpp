@@ -220,4 +220,21 @@ QPixmap materialPixmap(const QString& name, int size, const QColor& color, IconS
     return materialIcon(name, color, style).pixmap(QSize(size, size), ratio);
 }
 
+QPixmap materialDiscPixmap(const QString& name, int discSize, int glyphSize, const QColor& color) {
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap disc(QSize(discSize, discSize) * ratio);
+    disc.setDevicePixelRatio(ratio);
+    disc.fill(Qt::transparent);
+    QPainter painter(&disc);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor tint = color;
+    tint.setAlphaF(0.14f);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint);
+    painter.drawEllipse(QRectF(0, 0, discSize, discSize));
+    const int offset = (discSize - glyphSize) / 2;
+    painter.drawPixmap(QRect(offset, offset, glyphSize, glyphSize), materialPixmap(name, glyphSize, color));
+    return disc;
+}
+
 } // namespace rolvane

@@ -26,5 +26,7 @@ void loadIconFont();
 QIcon materialIcon(const QString& name, const QColor& color, IconStyle style = IconStyle::filled);
 QPixmap materialPixmap(const QString& name, int size, const QColor& color,
                        IconStyle style = IconStyle::filled);
+// The glyph (`glyphSize`) centred on a soft disc of its own colour, `discSize` across.
+QPixmap materialDiscPixmap(const QString& name, int discSize, int glyphSize, const QColor& color);
 
 } // namespace rolvane

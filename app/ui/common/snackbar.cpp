@@ -1,6 +1,6 @@
 #include "ui/common/snackbar.h"
 
-#include "domain/error_text.h"
+#include "presentation/error_text.h"
 #include "ui/common/formats.h"
 
 #include <QAccessible>

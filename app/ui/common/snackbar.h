@@ -7,7 +7,7 @@
 //   try { ... } catch (...) { showError(this, std::current_exception()); }   // any failure: red
 //   showMessage(this, "復元しました。");                         // success: the ordinary dark style
 //
-// Failures are worded by errorText() in domain/error_text.h (a StateError shows its bare message).
+// Failures are worded by errorText() in presentation/error_text.h (a StateError shows its bare message).
 // Tests read the message with Snackbar::shownIn(window)->text().
 
 #include <QFrame>

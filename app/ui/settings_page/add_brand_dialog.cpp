@@ -1,6 +1,6 @@
 #include "ui/settings_page/add_brand_dialog.h"
 
-#include "domain/settings_texts.h"
+#include "presentation/settings_texts.h"
 #include "ui/common/fields.h"
 #include "ui/common/formats.h"
 

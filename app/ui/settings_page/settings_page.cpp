@@ -1,10 +1,14 @@
 #include "ui/settings_page/settings_page.h"
 
 #include "app_controller.h"
-#include "domain/settings_texts.h"
+#include "domain/local_date_time.h"
+#include "presentation/formats.h"
+#include "presentation/settings_texts.h"
 #include "ui/common/buttons.h"
 #include "ui/common/card.h"
+#include "ui/common/confirmation.h"
 #include "ui/common/fields.h"
+#include "ui/common/file_chooser.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/formats.h"
 #include "ui/common/modal.h"
@@ -17,6 +21,8 @@
 #include "ui/settings_page/card_heading.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +45,20 @@ ComboField* createChoiceField(const QString& label, const QString& objectName) {
 void selectValue(QComboBox* combo, int value) {
     // A stored value that is none of the choices shows as no choice.
     combo->setCurrentIndex(combo->findData(value));
+}
+
+// The wait cursor for as long as a file operation runs, however it ends.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+LocalDateTime localNow() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {fromQDate(now.date()), now.time().hour(), now.time().minute(), now.time().second()};
 }
 
 } // namespace
@@ -74,12 +94,12 @@ QWidget* SettingsPage::createPredictionCard() {
         createChoiceField(QStringLiteral("月平均の対象期間"), QStringLiteral("averageMonthsField"));
     m_averageMonths = average->combo();
     for (const int months : kAverageMonthChoices) {
-        m_averageMonths->addItem(toQString(averageMonthsLabel(months)), months);
+        m_averageMonths->addItem(toQString(averageMonthsText(months)), months);
     }
     auto* fiscal = createChoiceField(QStringLiteral("年度開始月"), QStringLiteral("fiscalStartMonthField"));
     m_fiscalStartMonth = fiscal->combo();
     for (int month = 1; month <= 12; ++month) {
-        m_fiscalStartMonth->addItem(toQString(monthLabel(month)), month);
+        m_fiscalStartMonth->addItem(toQString(monthText(month)), month);
     }
     // Only the user's own choice writes; refresh() moves the selection without calling back.
     connect(m_averageMonths, &QComboBox::activated, this, &SettingsPage::setAverageMonths);
@@ -133,7 +153,7 @@ void SettingsPage::refresh() {
     selectValue(m_averageMonths, controller().averageMonths());
     selectValue(m_fiscalStartMonth, controller().fiscalStartMonth());
     m_brandOptions->setOptions(controller().brandOptions());
-    m_databasePath->setText(toQString(controller().database().path().value_or(std::string())));
+    m_databasePath->setText(toQString(controller().databasePath()));
 }
 
 bool SettingsPage::runShowingFailure(const std::function<void()>& action) {
@@ -173,6 +193,51 @@ void SettingsPage::addBrandOption() {
 
 void SettingsPage::deleteBrandOption(const QString& name) {
     runShowingFailure([&] { controller().deleteTireBrandOption(toStdString(name)); });
+}
+
+void SettingsPage::backup() {
+    writeIntoChosenFolder(
+        QStringLiteral("バックアップ保存先を選択"),
+        [this](const std::string& folder) { return controller().backup(folder, localNow()); },
+        backupSavedMessage);
+}
+
+void SettingsPage::exportExcel() {
+    writeIntoChosenFolder(
+        QStringLiteral("Excel保存先を選択"),
+        [this](const std::string& folder) { return controller().exportExcel(folder, today()); },
+        excelExportedMessage);
+}
+
+void SettingsPage::writeIntoChosenFolder(const QString& title,
+                                         const std::function<std::string(const std::string&)>& write,
+                                         std::string (*saidWhere)(const std::string&)) {
+    const auto folder = chooseFolder(this, title);
+    if (!folder) {
+        return;
+    }
+    runShowingFailure([&] {
+        BusyCursor busy;
+        showMessage(this, toQString(saidWhere(write(toStdString(*folder)))));
+    });
+}
+
+void SettingsPage::restore() {
+    const auto file =
+        chooseOpenFile(this, QStringLiteral("復元するバックアップを選択"), QStringLiteral("db"));
+    if (!file) {
+        return;
+    }
+    const Question question{QStringLiteral("バックアップを復元しますか？"),
+                            toQString(restoreQuestionText(toStdString(*file))), QStringLiteral("復元")};
+    if (!askConfirmation(this, question)) {
+        return;
+    }
+    runShowingFailure([&] {
+        BusyCursor busy;
+        controller().restore(toStdString(*file), localNow());
+        showMessage(this, QString::fromUtf8(kRestoredMessage));
+    });
 }
 
 } // namespace rolvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screen.h"
+#include "ui/shell/screen.h"
 
 #include <functional>
 #include <string>
@@ -12,7 +12,6 @@ class QPushButton;
 namespace rolvane {
 
 class AppController;
-class FileServices;
 class BrandOptionsCard;
 
 // "設定・バックアップ": the two prediction settings, the brand options, where the database lies, and
@@ -48,7 +47,7 @@ private:
     // Asks for a folder, lets `write` put a file there while the cursor waits, and shows `saidWhere`
     // of the file's path.
     void writeIntoChosenFolder(const QString& title,
-                               const std::function<std::string(FileServices&, const std::string&)>& write,
+                               const std::function<std::string(const std::string&)>& write,
                                std::string (*saidWhere)(const std::string&));
     // Runs the action; a failure is shown and false returned.
     bool runShowingFailure(const std::function<void()>& action);

@@ -1,7 +1,7 @@
 #include "ui/tire_page/replacement_dialog.h"
 
 #include "app_controller.h"
-#include "domain/tire_forms.h"
+#include "presentation/tire_forms.h"
 #include "ui/common/date_picker.h"
 #include "ui/common/fields.h"
 #include "ui/common/formats.h"

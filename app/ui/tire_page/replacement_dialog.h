@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/models.h"
+#include "domain/records.h"
 #include "ui/common/form_dialog.h"
 
 #include <optional>

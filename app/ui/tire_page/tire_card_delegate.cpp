@@ -45,8 +45,8 @@ void paintCard(QPainter* painter, const QRect& card, const QStyleOptionViewItem&
     const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
     QPainterPath path;
     path.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
-    painter->fillPath(path, option.state.testFlag(QStyle::State_Selected) ? QColor(0xF2, 0xF8, 0xFA)
-                                                                          : theme::surface);
+    painter->fillPath(path,
+                      option.state.testFlag(QStyle::State_Selected) ? theme::selectedCard : theme::surface);
     if (focused || hovered) {
         painter->setPen(focused ? QPen(theme::primary, 2) : QPen(theme::outlineVariant, 1));
         painter->drawPath(path);

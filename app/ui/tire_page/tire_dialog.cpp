@@ -1,8 +1,8 @@
 #include "ui/tire_page/tire_dialog.h"
 
 #include "app_controller.h"
-#include "domain/error_text.h"
 #include "domain/errors.h"
+#include "presentation/error_text.h"
 #include "ui/common/date_picker.h"
 #include "ui/common/fields.h"
 #include "ui/common/formats.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/models.h"
-#include "domain/tire_forms.h"
+#include "domain/records.h"
+#include "presentation/tire_forms.h"
 #include "ui/common/form_dialog.h"
 
 #include <optional>

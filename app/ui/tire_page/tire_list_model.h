@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/models.h"
-#include "domain/tire_register.h"
+#include "domain/records.h"
+#include "presentation/tire_register.h"
 
 #include <QAbstractListModel>
 

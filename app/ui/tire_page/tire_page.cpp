@@ -1,7 +1,7 @@
 #include "ui/tire_page/tire_page.h"
 
 #include "app_controller.h"
-#include "domain/tire_register.h"
+#include "presentation/tire_register.h"
 #include "ui/common/buttons.h"
 #include "ui/common/confirmation.h"
 #include "ui/common/empty_state.h"
@@ -228,7 +228,7 @@ FormDialog* TirePage::openReplacementDialog(const Tire& tire) {
     const Date day = today();
     std::optional<std::int64_t> distance;
     try {
-        distance = controller().database().tireDistanceAt(*tire.id, day);
+        distance = controller().tireDistanceAt(*tire.id, day);
     } catch (...) {
         showError(this, std::current_exception());
         return nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "domain/models.h"
+#include "domain/records.h"
 
-#include "ui/screen.h"
+#include "ui/shell/screen.h"
 
 #include <optional>
 

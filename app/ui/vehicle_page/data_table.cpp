@@ -42,8 +42,8 @@ DataTable::DataTable(const QString& accessibleName, QWidget* parent) : QTableVie
     columns->setHighlightSections(false);
     columns->setSectionsClickable(false);
     columns->setFixedHeight(headerHeight);
-    columns->setStyleSheet(
-        QStringLiteral("QHeaderView::section { padding: 0px %1px; }").arg(CellDelegate::padding));
+    // Its sections are padded like the cells (CellDelegate::padding) in the stylesheet.
+    columns->setObjectName(QStringLiteral("dataTableHeader"));
 
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &DataTable::updateHeight);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -61,7 +61,7 @@ void DataTable::setModel(QAbstractItemModel* model) {
 
 void DataTable::setMenuColumn(int column) {
     m_menuColumn = column;
-    setItemDelegateForColumn(column, new RowMenuDelegate(this));
+    setItemDelegateForColumn(column, new IconCellDelegate(IconCellDelegate::Look::rowMenu, this));
 }
 
 void DataTable::setFlexColumn(int column) {

@@ -1,12 +1,13 @@
 #include "ui/vehicle_page/meter_dialog.h"
 
 #include "app_controller.h"
-#include "domain/meter_form.h"
+#include "presentation/meter_form.h"
 #include "ui/common/date_picker.h"
 #include "ui/common/fields.h"
 #include "ui/common/formats.h"
 #include "ui/common/icons.h"
 #include "ui/common/text.h"
+#include "ui/theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,11 +19,7 @@
 
 namespace rolvane {
 
-namespace {
-
-const QColor kNoticeIcon{0xE6, 0x51, 0x00};
-
-} // namespace
+namespace {} // namespace
 
 MeterDialog::MeterDialog(AppController& controller, const std::optional<MeterRow>& record, const Date& now,
                          QWidget* parent)
@@ -84,12 +81,8 @@ MeterDialog::MeterDialog(AppController& controller, const std::optional<MeterRow
 QWidget* MeterDialog::createNotice(const QString& text) {
     auto* notice = new QFrame;
     notice->setObjectName(QStringLiteral("usageNotice"));
-    notice->setStyleSheet(
-        QStringLiteral("#usageNotice { background-color: #FFF8E1; border: 1px solid #FFCA28;"
-                       " border-radius: 8px; }"
-                       "#usageNotice QLabel { color: #5D4037; background: transparent; }"));
     auto* icon = new QLabel(notice);
-    icon->setPixmap(materialPixmap(QStringLiteral("warning_amber"), 22, kNoticeIcon));
+    icon->setPixmap(materialPixmap(QStringLiteral("warning_amber"), 22, theme::noticeIcon));
     icon->setAlignment(Qt::AlignTop);
     auto* label = createLabel(text, TextRole::body, notice);
     label->setObjectName(QStringLiteral("usageNoticeText"));

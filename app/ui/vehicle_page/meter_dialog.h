@@ -8,7 +8,7 @@
 //   dialog.exec();
 
 #include "domain/date.h"
-#include "domain/rows.h"
+#include "domain/records.h"
 #include "ui/common/form_dialog.h"
 
 #include <optional>

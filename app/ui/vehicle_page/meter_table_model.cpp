@@ -1,6 +1,6 @@
 #include "ui/vehicle_page/meter_table_model.h"
 
-#include "domain/vehicle_page_texts.h"
+#include "presentation/vehicle_page_texts.h"
 #include "ui/common/formats.h"
 #include "ui/theme.h"
 #include "ui/vehicle_page/table_roles.h"

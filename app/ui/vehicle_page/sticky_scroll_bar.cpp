@@ -11,8 +11,6 @@ StickyScrollBar::StickyScrollBar(QAbstractScrollArea* table, QScrollArea* page)
     : QScrollBar(Qt::Horizontal, page->viewport()), m_table(table), m_page(page) {
     setObjectName(QStringLiteral("stickyScrollBar"));
     setAccessibleName(table->accessibleName());
-    // Rows pass under it: a nearly opaque strip keeps the handle readable.
-    setStyleSheet(QStringLiteral("QScrollBar:horizontal { background: rgba(255, 255, 255, 235); }"));
     hide();
     QScrollBar* own = table->horizontalScrollBar();
     connect(own, &QScrollBar::rangeChanged, this, [this](int minimum, int maximum) {

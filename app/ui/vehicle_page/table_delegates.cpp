@@ -12,13 +12,6 @@ namespace rolvane {
 
 namespace {
 
-const QColor kDivider{0xE3, 0xE8, 0xEB};
-const QColor kHoverRow{0xF3, 0xF7, 0xF9};
-const QColor kCurrentRow{0xE6, 0xF0, 0xF4};
-const QColor kChipFill{0xE8, 0xF4, 0xF8};
-const QColor kChipBorder{0xB8, 0xD3, 0xDD};
-const QColor kMenuHover{0xE0, 0xE8, 0xEB};
-
 constexpr int kChipHeight = 28;
 constexpr int kChipIcon = 18;
 constexpr int kChipLeft = 8;
@@ -43,11 +36,11 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->save();
     const DataTable* table = tableOf(option);
     if (table && table->hasFocus() && table->currentIndex().row() == index.row()) {
-        painter->fillRect(option.rect, kCurrentRow);
+        painter->fillRect(option.rect, theme::tableCurrentRow);
     } else if (table && table->hoveredRow() == index.row()) {
-        painter->fillRect(option.rect, kHoverRow);
+        painter->fillRect(option.rect, theme::tableHoverRow);
     }
-    painter->setPen(kDivider);
+    painter->setPen(theme::tableDivider);
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     paintContent(painter, option, option.rect.adjusted(padding, 0, -padding, 0), index);
     painter->restore();
@@ -73,22 +66,32 @@ int CellDelegate::contentWidth(const QStyleOptionViewItem& option, const QModelI
     return option.fontMetrics.horizontalAdvance(index.data().toString());
 }
 
-UsageChipDelegate::UsageChipDelegate(QObject* parent)
-    : CellDelegate(parent), m_icon(materialPixmap(QStringLiteral("link"), kChipIcon, theme::primary)) {}
+IconCellDelegate::IconCellDelegate(Look look, QObject* parent)
+    : CellDelegate(parent), m_look(look),
+      m_icon(look == Look::usageChip
+                 ? materialPixmap(QStringLiteral("link"), kChipIcon, theme::primary)
+                 : materialPixmap(QStringLiteral("more_vert"), kMenuIcon, theme::onSurfaceVariant)) {}
 
-void UsageChipDelegate::paintContent(QPainter* painter, const QStyleOptionViewItem& option, const QRect& area,
-                                     const QModelIndex& index) const {
-    if (index.data(table_roles::rawValue).toLongLong() == 0) {
+void IconCellDelegate::paintContent(QPainter* painter, const QStyleOptionViewItem& option, const QRect& area,
+                                    const QModelIndex& index) const {
+    if (m_look == Look::rowMenu) {
+        paintRowMenu(painter, option, area, index);
+    } else if (index.data(table_roles::rawValue).toLongLong() == 0) {
         CellDelegate::paintContent(painter, option, area, index);
-        return;
+    } else {
+        paintUsageChip(painter, option, area, index);
     }
+}
+
+void IconCellDelegate::paintUsageChip(QPainter* painter, const QStyleOptionViewItem& option,
+                                      const QRect& area, const QModelIndex& index) const {
     const int width = qMin(contentWidth(option, index), area.width());
     const QRect chip(area.left(), area.center().y() - kChipHeight / 2 + 1, width, kChipHeight);
     painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath outline;
     outline.addRoundedRect(QRectF(chip).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    painter->fillPath(outline, kChipFill);
-    painter->setPen(kChipBorder);
+    painter->fillPath(outline, theme::usageChipFill);
+    painter->setPen(theme::usageChipBorder);
     painter->drawPath(outline);
     const QRect icon(chip.left() + kChipLeft, chip.center().y() - kChipIcon / 2 + 1, kChipIcon, kChipIcon);
     painter->drawPixmap(icon, m_icon);
@@ -99,34 +102,29 @@ void UsageChipDelegate::paintContent(QPainter* painter, const QStyleOptionViewIt
                       option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, label.width()));
 }
 
-int UsageChipDelegate::contentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const int text = CellDelegate::contentWidth(option, index);
-    if (index.data(table_roles::rawValue).toLongLong() == 0) {
-        return text;
-    }
-    return kChipLeft + kChipIcon + kChipGap + text + kChipRight;
-}
-
-RowMenuDelegate::RowMenuDelegate(QObject* parent)
-    : CellDelegate(parent),
-      m_icon(materialPixmap(QStringLiteral("more_vert"), kMenuIcon, theme::onSurfaceVariant)) {}
-
-void RowMenuDelegate::paintContent(QPainter* painter, const QStyleOptionViewItem& option, const QRect& area,
-                                   const QModelIndex& index) const {
+void IconCellDelegate::paintRowMenu(QPainter* painter, const QStyleOptionViewItem& option, const QRect& area,
+                                    const QModelIndex& index) const {
     const QPoint centre = area.center() + QPoint(1, 1);
     const DataTable* table = tableOf(option);
     if (table && table->hoveredRow() == index.row() && table->hoveredColumn() == index.column()) {
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(kMenuHover);
+        painter->setBrush(theme::menuHover);
         painter->drawEllipse(centre, kMenuCircle / 2, kMenuCircle / 2);
     }
     const QRect icon(centre.x() - kMenuIcon / 2, centre.y() - kMenuIcon / 2, kMenuIcon, kMenuIcon);
     painter->drawPixmap(icon, m_icon);
 }
 
-int RowMenuDelegate::contentWidth(const QStyleOptionViewItem&, const QModelIndex&) const {
-    return kMenuCircle;
+int IconCellDelegate::contentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (m_look == Look::rowMenu) {
+        return kMenuCircle;
+    }
+    const int text = CellDelegate::contentWidth(option, index);
+    if (index.data(table_roles::rawValue).toLongLong() == 0) {
+        return text;
+    }
+    return kChipLeft + kChipIcon + kChipGap + text + kChipRight;
 }
 
 } // namespace rolvane

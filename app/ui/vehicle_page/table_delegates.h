@@ -25,11 +25,13 @@ protected:
     virtual int contentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 };
 
-// A chip with a link icon when the reading is used (raw value above 0), else muted text.
-class UsageChipDelegate : public CellDelegate {
+// A cell with an icon: the usage chip (a link icon and the text when the reading is used, raw value
+// above 0; else muted text) or the row menu's "more" button.
+class IconCellDelegate : public CellDelegate {
     Q_OBJECT
 public:
-    explicit UsageChipDelegate(QObject* parent = nullptr);
+    enum class Look { usageChip, rowMenu };
+    explicit IconCellDelegate(Look look, QObject* parent = nullptr);
 
 protected:
     void paintContent(QPainter* painter, const QStyleOptionViewItem& option, const QRect& area,
@@ -37,20 +39,12 @@ protected:
     int contentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    QPixmap m_icon;
-};
+    void paintUsageChip(QPainter* painter, const QStyleOptionViewItem& option, const QRect& area,
+                        const QModelIndex& index) const;
+    void paintRowMenu(QPainter* painter, const QStyleOptionViewItem& option, const QRect& area,
+                      const QModelIndex& index) const;
 
-class RowMenuDelegate : public CellDelegate {
-    Q_OBJECT
-public:
-    explicit RowMenuDelegate(QObject* parent = nullptr);
-
-protected:
-    void paintContent(QPainter* painter, const QStyleOptionViewItem& option, const QRect& area,
-                      const QModelIndex& index) const override;
-    int contentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-private:
+    Look m_look;
     QPixmap m_icon;
 };
 

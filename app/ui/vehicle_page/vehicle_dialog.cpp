@@ -1,8 +1,8 @@
 #include "ui/vehicle_page/vehicle_dialog.h"
 
 #include "app_controller.h"
-#include "domain/vehicle_form.h"
-#include "domain/vehicle_page_texts.h"
+#include "presentation/vehicle_form.h"
+#include "presentation/vehicle_page_texts.h"
 #include "ui/common/fields.h"
 #include "ui/common/formats.h"
 #include "ui/common/text.h"
@@ -88,7 +88,6 @@ QWidget* VehicleDialog::createActiveRow(bool active) {
     row->setObjectName(QStringLiteral("activeRow"));
     m_activeTitle = createLabel(toQString(vehicleStatusText(active)), TextRole::body, row);
     m_activeTitle->setObjectName(QStringLiteral("activeTitle"));
-    m_activeTitle->setStyleSheet(QStringLiteral("font-weight: 500;"));
     auto* subtitle =
         createLabel(QStringLiteral("履歴がある車両は使用終了にして残します"), TextRole::muted, row);
     m_active = new ToggleSwitch(row);

@@ -7,7 +7,7 @@
 //   VehicleDialog dialog(controller, vehicle, this);   // std::nullopt registers a new vehicle
 //   dialog.exec();
 
-#include "domain/models.h"
+#include "domain/records.h"
 #include "ui/common/form_dialog.h"
 
 #include <optional>

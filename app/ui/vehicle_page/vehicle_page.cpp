@@ -1,9 +1,9 @@
 #include "ui/vehicle_page/vehicle_page.h"
 
 #include "app_controller.h"
-#include "domain/meter_form.h"
-#include "domain/vehicle_form.h"
-#include "domain/vehicle_page_texts.h"
+#include "presentation/meter_form.h"
+#include "presentation/vehicle_form.h"
+#include "presentation/vehicle_page_texts.h"
 #include "ui/common/buttons.h"
 #include "ui/common/card.h"
 #include "ui/common/confirmation.h"
@@ -113,7 +113,8 @@ QWidget* VehiclePage::createMeterSection() {
     m_meterTable = createTable(QStringLiteral("メーター記録"), QStringLiteral("meterTable"), m_meterModel,
                                MeterTableModel::menu, &VehiclePage::createMeterMenu);
     m_meterTable->setFlexColumn(MeterTableModel::usage);
-    m_meterTable->setItemDelegateForColumn(MeterTableModel::usage, new UsageChipDelegate(m_meterTable));
+    m_meterTable->setItemDelegateForColumn(
+        MeterTableModel::usage, new IconCellDelegate(IconCellDelegate::Look::usageChip, m_meterTable));
     m_meterEmpty = new EmptyState(QStringLiteral("speed"), QStringLiteral("メーター記録はまだありません。"));
     m_meterEmpty->setObjectName(QStringLiteral("meterEmptyState"));
     return createSection(QStringLiteral("メーター記録"), m_meterTable, m_meterEmpty);

@@ -7,10 +7,9 @@
 //   auto* page = new VehiclePage(controller);
 //   ... after every controller notification: page->refresh();
 
-#include "domain/models.h"
-#include "domain/rows.h"
+#include "domain/records.h"
 
-#include "ui/screen.h"
+#include "ui/shell/screen.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/models.h"
+#include "domain/records.h"
 #include "ui/vehicle_page/data_table_model.h"
 
 #include <vector>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace rolvane {
+
+// The text shown for a message or a caught failure. A plain text loses its first "Bad state: " and
+// then its first "StateError: ". A StateError shows its message as it is; a FormatError keeps its
+// kind ("FormatException: " + message); any other failure shows its own full text (SQLite's message,
+// the argument and type errors' texts), read as a plain text.
+std::string errorText(std::string_view plainText);
+std::string errorText(const std::exception& failure);
+// For `catch (...)`: the failure in flight, whatever its type.
+std::string errorText(const std::exception_ptr& failure);
+
+} // namespace rolvane

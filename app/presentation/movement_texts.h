@@ -1,0 +1,53 @@
+#pragma once
+
+#include "domain/records.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rolvane {
+
+// The texts of the tire movement screen and its dialogs.
+
+// "<vehicle>・<position label>"
+std::string placeText(const std::string& unitName, TirePosition position);
+// The same for a stored position name.
+std::string placeText(const InstallationRow& row);
+std::string activeVehicleCountText(std::size_t count);
+std::string storedTireCountText(std::size_t count);
+// An empty slot: the position's label over "空き".
+std::string emptySlotText(TirePosition position);
+std::string occupiedPositionMessage(const std::string& unitName, TirePosition position,
+                                    const std::string& tireNumber);
+
+std::string chooserTitle(const std::string& tireNumber);
+std::string installTitle(const std::string& tireNumber, const std::string& unitName);
+std::string moveTitle(const std::string& tireNumber);
+std::string removalTitle(const std::string& tireNumber);
+std::string historyTitle(const std::string& tireNumber);
+std::string deleteHistoryTitle(const std::string& tireNumber);
+
+// "<source place>\n→ <target place>"
+std::string moveSummaryText(const InstallationRow& source, const std::string& targetUnitName,
+                            TirePosition targetPosition);
+std::string moveSourceOdometerLabel(const std::string& unitName);
+std::string moveTargetOdometerLabel(const std::string& unitName);
+std::string removalOdometerLabel(const std::string& unitName);
+// The starting text of an odometer field: the newest reading in plain digits, or empty.
+std::string odometerFieldText(std::optional<std::int64_t> latestReading);
+
+inline constexpr std::array<std::string_view, 4> kRemovalReasons{"季節交換", "ローテーション", "車両移動",
+                                                                 "その他"};
+// The reason a move gives the installation it ends.
+std::string moveReason(bool rotation);
+
+// One finished period in the deletion list: its place, then dates in their stored form and the full
+// odometer difference ("2024-01-10 ～ 2024-03-01  10,000km").
+std::string finishedPeriodText(const InstallationRow& row);
+std::string deleteHistoryQuestionText(const InstallationRow& row);
+
+} // namespace rolvane

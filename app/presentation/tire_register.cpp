@@ -1,0 +1,150 @@
+#include "presentation/tire_register.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace rolvane {
+
+namespace {
+
+// Lower case of the Latin letters people type into tire numbers: ASCII, Latin-1 and the
+// full-width forms of a Japanese keyboard. Other characters stay as they are.
+std::string latinLowerCase(std::string_view text) {
+    std::string lower;
+    lower.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 'A' && byte <= 'Z') {
+            lower += char(byte + ('a' - 'A'));
+            ++at;
+            continue;
+        }
+        // U+00C0..U+00DE except U+00D7 (×): C3 80..C3 9E, lower case 32 code points on.
+        if (byte == 0xC3 && at + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[at + 1]);
+            const bool upper = next >= 0x80 && next <= 0x9E && next != 0x97;
+            lower += text[at];
+            lower += char(upper ? next + 0x20 : next);
+            at += 2;
+            continue;
+        }
+        // U+FF21..U+FF3A (Ａ..Ｚ): EF BC A1..BA, lower case U+FF41..U+FF5A: EF BD 81..9A.
+        if (byte == 0xEF && at + 2 < text.size() && static_cast<unsigned char>(text[at + 1]) == 0xBC) {
+            const auto last = static_cast<unsigned char>(text[at + 2]);
+            if (last >= 0xA1 && last <= 0xBA) {
+                lower += "\xEF\xBD";
+                lower += char(last - 0xA1 + 0x81);
+                at += 3;
+                continue;
+            }
+        }
+        lower += text[at];
+        ++at;
+    }
+    return lower;
+}
+
+// Length in bytes of the UTF-8 sequence that starts with `byte` (1 for a stray byte).
+std::size_t sequenceLength(unsigned char byte) {
+    if (byte >= 0xF0) {
+        return 4;
+    }
+    if (byte >= 0xE0) {
+        return 3;
+    }
+    if (byte >= 0xC0) {
+        return 2;
+    }
+    return 1;
+}
+
+std::string firstCharacters(std::string_view text, int count) {
+    std::size_t end = 0;
+    for (int taken = 0; taken < count && end < text.size(); ++taken) {
+        end = std::min(text.size(), end + sequenceLength(static_cast<unsigned char>(text[end])));
+    }
+    return std::string(text.substr(0, end));
+}
+
+std::string locationText(const Tire& tire, const InstallationRow* installation) {
+    if (installation) {
+        return installation->unitName + "・" + std::string(label(tirePositionByName(installation->position)));
+    }
+    return tire.status == TireStatus::disposed ? "廃棄済み" : "保管中";
+}
+
+// One decimal, nearest; an exact tie (7.25) goes away from zero. printf alone would round the tie
+// to even (7.2).
+std::string oneDecimal(double value) {
+    char text[64];
+    const double quarters = std::abs(value) * 4;
+    const bool tie = std::isfinite(value) && quarters < 1e15 && quarters == std::floor(quarters) &&
+                     std::fmod(quarters, 2) == 1;
+    if (tie) {
+        const long long tenths = std::llround(std::abs(value) * 10);
+        std::snprintf(text, sizeof text, "%s%lld.%lld", value < 0 ? "-" : "", tenths / 10, tenths % 10);
+    } else {
+        std::snprintf(text, sizeof text, "%.1f", value);
+    }
+    return text;
+}
+
+std::string treadText(const InspectionRow* inspection) {
+    if (!inspection) {
+        return "残り溝未測定";
+    }
+    return "残り溝 " + oneDecimal(inspection->treadDepth) + "mm（" + inspection->inspectionDate + "）";
+}
+
+template <typename Row> const Row* find(const std::unordered_map<std::int64_t, Row>& rows, const Tire& tire) {
+    if (!tire.id) {
+        return nullptr;
+    }
+    const auto found = rows.find(*tire.id);
+    return found == rows.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+bool tireMatchesSearch(const Tire& tire, std::string_view query) {
+    return latinLowerCase(tire.number).find(latinLowerCase(query)) != std::string::npos ||
+           tire.brand.find(query) != std::string::npos;
+}
+
+std::vector<Tire> filterTires(const std::vector<Tire>& tires, std::string_view query) {
+    std::vector<Tire> passing;
+    std::copy_if(tires.begin(), tires.end(), std::back_inserter(passing),
+                 [&](const Tire& tire) { return tireMatchesSearch(tire, query); });
+    return passing;
+}
+
+TireLookup::TireLookup(const std::vector<InstallationRow>& activeInstallations,
+                       const std::vector<InspectionRow>& treadInspections) {
+    for (const InstallationRow& row : activeInstallations) {
+        m_installations.try_emplace(row.tireId, row);
+    }
+    for (const InspectionRow& row : treadInspections) {
+        m_inspections.try_emplace(row.tireId, row);
+    }
+}
+
+const InstallationRow* TireLookup::openInstallation(const Tire& tire) const {
+    return find(m_installations, tire);
+}
+
+const InspectionRow* TireLookup::newestInspection(const Tire& tire) const {
+    return find(m_inspections, tire);
+}
+
+TireCard tireCard(const Tire& tire, const TireLookup& lookup) {
+    return {
+        .badge = firstCharacters(tire.number, 2),
+        .number = tire.number,
+        .brandAndSize = (tire.brand.empty() ? std::string("銘柄未入力") : tire.brand) + "  " + tire.size,
+        .location = locationText(tire, lookup.openInstallation(tire)),
+        .tread = treadText(lookup.newestInspection(tire)),
+    };
+}
+
+} // namespace rolvane

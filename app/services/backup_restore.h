@@ -1,0 +1,28 @@
+#pragma once
+
+// Backup of the whole database into a chosen folder, and restore from such a backup. The clock is
+// read by the caller and passed in.
+
+#include "data/app_database.h"
+#include "domain/local_date_time.h"
+
+#include <string>
+
+namespace rolvane {
+
+inline const char* const kRestoreRejectedMessage =
+    "選択したファイルは対応する正常なバックアップではありません。";
+
+// Writes a compacted copy of the whole database to <folder>/Rolvane_backup_<yyyy-MM-ddTHH-mm-ss>.db,
+// flushed to the disk, and returns that path. SQLite refuses an existing non-empty file of that name.
+std::string backupDatabase(AppDatabase& database, const std::string& folder, const LocalDateTime& now);
+
+// Replaces the database's content by the backup file's and reopens the store at the same path
+// (older versions come back upgraded). A file that is not a sound backup of versions 1 to 4 with
+// the five main tables throws FormatError(kRestoreRejectedMessage); a file that is no database at
+// all throws SQLite's error; both change nothing. Before anything is replaced, the current data are
+// saved as a backup next to the database file. If the replacement or the reopening fails, those
+// data are put back, the store is open again, and the failure is rethrown.
+void restoreDatabase(AppDatabase& database, const std::string& file, const LocalDateTime& now);
+
+} // namespace rolvane

@@ -1,0 +1,94 @@
+#include "ui/movement_page/position_target.h"
+
+#include "presentation/diagram_geometry.h"
+#include "presentation/movement_texts.h"
+#include "ui/common/formats.h"
+#include "ui/movement_page/drop_highlight.h"
+#include "ui/movement_page/tire_chip.h"
+#include "ui/theme.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace rolvane {
+
+namespace {
+
+struct SlotLook {
+    QColor fill;
+    QColor border;
+    QColor label;
+    QColor note;
+};
+
+// Wheel slots read as tires on the picture; the bottom slots as places beside the truck.
+const SlotLook kWheelLook{theme::wheelSlotFill, theme::wheelSlotBorder, theme::wheelSlotLabel,
+                          theme::wheelSlotNote};
+const SlotLook kBottomLook{theme::surface, theme::besideSlotBorder, theme::onSurfaceVariant, theme::outline};
+constexpr int kRadius = 10;
+constexpr int kChipInset = 4;
+
+} // namespace
+
+PositionTarget::PositionTarget(MovementActions& actions, const Vehicle& vehicle, TirePosition position,
+                               const std::optional<ChipContent>& mounted, QWidget* parent)
+    : ChipDropTarget(actions, parent), m_vehicle(vehicle), m_position(position),
+      m_onTruck(diagram::isWheelPosition(position)) {
+    setObjectName(QStringLiteral("slot_") +
+                  QString::fromLatin1(name(position).data(), name(position).size()));
+    setAccessibleName(toQString(std::string(label(position))));
+    if (mounted) {
+        m_chip = actions.createChip(*mounted, this);
+    } else {
+        setAccessibleDescription(QStringLiteral("空き"));
+    }
+    // Only an empty slot takes a chip; over an occupied one the drag belongs to the list behind.
+    setAcceptDrops(!m_chip);
+}
+
+void PositionTarget::resizeEvent(QResizeEvent*) {
+    if (m_chip) {
+        // On a wheel the chip fills the tire; beside the truck it keeps its own width.
+        const int room = width() - 2 * kChipInset;
+        const int chipWidth = m_onTruck ? room : std::min(room, m_chip->sizeHint().width());
+        m_chip->setGeometry((width() - chipWidth) / 2, (height() - TireChip::chipHeight) / 2, chipWidth,
+                            TireChip::chipHeight);
+    }
+}
+
+void PositionTarget::paintEvent(QPaintEvent*) {
+    const SlotLook& look = m_onTruck ? kWheelLook : kBottomLook;
+    QPainter painter(this);
+    highlight()->paint(painter, rect(), kRadius, look.fill, look.border);
+    if (m_chip) {
+        return;
+    }
+    const QStringList lines = toQString(emptySlotText(m_position)).split(QLatin1Char('\n'));
+    QFont labelFont = font();
+    labelFont.setBold(true);
+    QFont noteFont = font();
+    noteFont.setPointSizeF(font().pointSizeF() * 0.9);
+    const int labelHeight = QFontMetrics(labelFont).height();
+    const int noteHeight = QFontMetrics(noteFont).height();
+    const int top = (height() - labelHeight - noteHeight) / 2;
+    painter.setFont(labelFont);
+    painter.setPen(look.label);
+    painter.drawText(QRect(0, top, width(), labelHeight), Qt::AlignCenter, lines.value(0));
+    painter.setFont(noteFont);
+    painter.setPen(look.note);
+    painter.drawText(QRect(0, top + labelHeight, width(), noteHeight), Qt::AlignCenter, lines.value(1));
+}
+
+std::optional<TireDragData> PositionTarget::acceptable(const QMimeData* mime) const {
+    if (m_chip) {
+        return std::nullopt;
+    }
+    return ChipDropTarget::acceptable(mime);
+}
+
+void PositionTarget::dropped(const TireDragData& data) {
+    actions().handleDrop(data, m_vehicle, m_position);
+}
+
+} // namespace rolvane

@@ -1,0 +1,39 @@
+#pragma once
+
+// The storage strip: one 62 px line with a box icon, "保管庫", the stored tires' chips in a row that
+// scrolls sideways (or a note that none is stored) and the hint that a drop here takes a tire off.
+// It takes every dragged tire chip.
+
+#include "ui/movement_page/chip_drop_target.h"
+
+#include <QList>
+
+#include <vector>
+
+class QScrollArea;
+
+namespace rolvane {
+
+class TireChip;
+
+class StorageArea : public ChipDropTarget {
+    Q_OBJECT
+public:
+    static constexpr int stripHeight = 62;
+
+    StorageArea(MovementActions& actions, std::vector<ChipContent> content, QWidget* parent = nullptr);
+    const QList<TireChip*>& chips() const { return m_chips; }
+    const std::vector<ChipContent>& content() const { return m_content; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void dropped(const TireDragData& data) override;
+
+private:
+    QWidget* createChipRow();
+
+    std::vector<ChipContent> m_content;
+    QList<TireChip*> m_chips;
+};
+
+} // namespace rolvane

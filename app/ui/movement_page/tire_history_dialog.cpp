@@ -1,0 +1,114 @@
+#include "ui/movement_page/tire_history_dialog.h"
+
+#include "presentation/movement_texts.h"
+#include "presentation/tire_history_texts.h"
+#include "ui/common/buttons.h"
+#include "ui/common/form_dialog.h"
+#include "ui/common/formats.h"
+#include "ui/common/icons.h"
+#include "ui/common/text.h"
+#include "ui/movement_page/movement_fields.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace rolvane {
+
+namespace {
+
+QLabel* selectable(QLabel* label) {
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setCursor(Qt::IBeamCursor);
+    return label;
+}
+
+QWidget* createTitleRow(const QString& title, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* icon = new QLabel(row);
+    icon->setPixmap(materialPixmap(QStringLiteral("tire_repair"), 26, theme::primary));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(24, 24, 24, 4);
+    layout->setSpacing(10);
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addWidget(dialog_parts::createTitle(title, row), 1);
+    return row;
+}
+
+} // namespace
+
+TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tire, QWidget* parent)
+    : QDialog(parent),
+      m_path(selectable(createStrongLabel(toQString(movementPath(board.history(), tire)), 1.3, this))),
+      m_details(selectable(createLabel(toQString(tireDetails(board.history(), tire)), TextRole::body, this))),
+      m_deleteHistory(createButton(QStringLiteral("終了済み履歴を削除"), ButtonVariant::outlined,
+                                   QStringLiteral("delete_outline"), this)),
+      m_chooseDestination(createButton(QStringLiteral("移動先を選ぶ"), ButtonVariant::tonal,
+                                       QStringLiteral("swap_horiz"), this)),
+      m_close(createButton(QStringLiteral("閉じる"), ButtonVariant::text, {}, this)) {
+    const QString title = toQString(historyTitle(tire.number));
+    dialog_parts::prepare(this, title);
+    setObjectName(QStringLiteral("tireHistoryDialog"));
+    setMinimumWidth(560);
+    m_path->setObjectName(QStringLiteral("movementPath"));
+    m_details->setObjectName(QStringLiteral("tireDetails"));
+    m_deleteHistory->setObjectName(QStringLiteral("deleteHistoryButton"));
+    m_chooseDestination->setObjectName(QStringLiteral("chooseDestinationButton"));
+    m_close->setObjectName(QStringLiteral("closeButton"));
+    m_deleteHistory->setEnabled(!board.history().finishedRowsOf(tire.id.value_or(-1)).empty());
+
+    auto* pathBox = new QFrame(this);
+    pathBox->setObjectName(QStringLiteral("movementPathBox"));
+    pathBox->setProperty("role", QStringLiteral("tinted"));
+    auto* pathLayout = new QVBoxLayout(pathBox);
+    pathLayout->setContentsMargins(16, 14, 16, 14);
+    pathLayout->addWidget(m_path);
+
+    auto* heading = createStrongLabel(QStringLiteral("移動経路"), 1.0, this);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("dialogForm"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(24, 4, 24, 8);
+    column->setSpacing(10);
+    column->addWidget(heading);
+    column->addWidget(pathBox);
+    column->addSpacing(6);
+    column->addWidget(m_details);
+    column->addStretch();
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(24, 8, 24, 20);
+    buttons->setSpacing(8);
+    buttons->addWidget(m_deleteHistory);
+    buttons->addStretch();
+    buttons->addWidget(m_chooseDestination);
+    buttons->addWidget(m_close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(createTitleRow(title, this));
+    layout->addWidget(scroll, 1);
+    layout->addLayout(buttons);
+
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_deleteHistory, &QPushButton::clicked, this, [this] {
+        reject();
+        emit deleteHistoryRequested();
+    });
+    connect(m_chooseDestination, &QPushButton::clicked, this, [this] {
+        reject();
+        emit destinationRequested();
+    });
+}
+
+} // namespace rolvane

@@ -1,7 +1,0 @@
-#include "ui/screen.h"
-
-namespace rolvane {
-
-Screen::Screen(AppController& controller, QWidget* parent) : QWidget(parent), m_controller(controller) {}
-
-} // namespace rolvane

@@ -1,0 +1,278 @@
+// The controller's loaded state, its notifications and its operations.
+#include "support/failure_kind.h"
+#include "support/store_builders.h"
+#include "support/temp_database.h"
+
+#include "app_controller.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace rolvane {
+namespace {
+
+using testing::addTire;
+using testing::addVehicle;
+using testing::day;
+using ::testing::ElementsAre;
+
+class Controller : public ::testing::Test {
+protected:
+    Controller() : controller(store.db()), listener(controller.addListener([this] { ++notifications; })) {}
+
+    // Every field the controller holds, for comparing whole states.
+    auto state() const {
+        const AppController& c = controller;
+        return std::make_tuple(c.vehicles(), c.tires(), c.brandOptions(), c.meterRows(),
+                               c.activeInstallations(), c.installationRows(), c.treadInspections(),
+                               c.replacementRecords(), c.averageMonths(), c.fiscalStartMonth());
+    }
+
+    testing::TempDatabase store;
+    AppController controller;
+    int notifications = 0;
+    ListenerHandle listener;
+};
+
+TEST_F(Controller, EmptyDatabaseLoadsEmptyListsAndDefaultSettings) {
+    EXPECT_EQ(controller.averageMonths(), 3);
+    EXPECT_EQ(controller.fiscalStartMonth(), 4);
+
+    controller.load();
+
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(state(), std::make_tuple(std::vector<Vehicle>{}, std::vector<Tire>{},
+                                       std::vector<std::string>{}, std::vector<MeterRow>{},
+                                       std::vector<InstallationRow>{}, std::vector<InstallationRow>{},
+                                       std::vector<InspectionRow>{}, std::vector<ReplacementRow>{}, 3, 4));
+    controller.load();
+    EXPECT_EQ(notifications, 2);
+}
+
+TEST_F(Controller, SettingThatIsNoNumberLoadsAsItsFallback) {
+    store->setSetting("average_months", 12);
+    store->setSetting("fiscal_start_month", 1);
+    controller.load();
+    testing::execSql(store.db(), "UPDATE settings SET value='x'");
+
+    controller.load();
+
+    EXPECT_EQ(controller.averageMonths(), 3);
+    EXPECT_EQ(controller.fiscalStartMonth(), 4);
+}
+
+TEST_F(Controller, LoadFailingPartWayKeepsTheEarlierFieldsAndNotifiesNobody) {
+    addVehicle(store.db(), "1号車");
+    addTire(store.db(), "T1");
+    store->saveTireBrandOption("ACME");
+    controller.load();
+    notifications = 0;
+    addVehicle(store.db(), "2号車");
+    store->saveTireBrandOption("Bravo");
+    store->setSetting("average_months", 6);
+    testing::execSql(store.db(),
+                     "INSERT INTO tires(number, kind, replacement_distance, management_start_date) "
+                     "VALUES ('T2', 'spring', 1, '2024-01-01')");
+
+    EXPECT_EQ(testing::failureOf([&] { controller.load(); }), "ArgumentError");
+
+    EXPECT_EQ(controller.vehicles().size(), 2u) << "vehicles were read before the failing tires";
+    ASSERT_EQ(controller.tires().size(), 1u);
+    EXPECT_EQ(controller.tires()[0].number, "T1");
+    EXPECT_THAT(controller.brandOptions(), ElementsAre("ACME"));
+    EXPECT_EQ(controller.averageMonths(), 3);
+    EXPECT_EQ(notifications, 0);
+}
+
+TEST_F(Controller, RefusedSaveLeavesEveryFieldAndNotifiesNobody) {
+    const std::int64_t truck = addVehicle(store.db(), "1号車");
+    store->install(day("2024-04-01"), 50000, TirePosition::frontLeft, addTire(store.db(), "T1"), truck);
+    controller.load();
+    notifications = 0;
+    const auto before = state();
+    // A change the controller has not loaded yet stays unseen: a refused save does not reload.
+    store->saveTireBrandOption("ACME");
+
+    EXPECT_EQ(testing::failureOf([&] {
+                  controller.saveVehicle(Vehicle{truck, "1号車", "r", "", false});
+              }),
+              "StateError: タイヤが取り付け中の車両は使用終了にできません。先にタイヤを取り外してください。");
+
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(notifications, 0);
+}
+
+TEST_F(Controller, SetAverageMonthsStoresTheTextReloadsAndNotifiesOnce) {
+    controller.load();
+    notifications = 0;
+
+    controller.setAverageMonths(6);
+
+    SQLite::Statement row(store->db(), "SELECT value FROM settings WHERE key='average_months'");
+    ASSERT_TRUE(row.executeStep());
+    EXPECT_EQ(row.getColumn(0).getString(), "6");
+    EXPECT_EQ(controller.averageMonths(), 6);
+    EXPECT_EQ(notifications, 1);
+}
+
+TEST_F(Controller, WriteWhoseReloadFailsIsStoredAndReportsTheReloadError) {
+    controller.load();
+    notifications = 0;
+    testing::execSql(store.db(),
+                     "INSERT INTO tires(number, kind, replacement_distance, management_start_date) "
+                     "VALUES ('T2', 'summer', 1, 'someday')");
+
+    EXPECT_EQ(testing::failureOf([&] {
+                  controller.saveVehicle(Vehicle{std::nullopt, "3", "r", "", true});
+              }),
+              "FormatError");
+
+    EXPECT_EQ(store->vehicles().size(), 1u);
+    EXPECT_EQ(controller.vehicles().size(), 1u) << "vehicles come before the failing tires";
+    EXPECT_EQ(notifications, 0);
+}
+
+TEST_F(Controller, ListenerHandleRemovesItsListener) {
+    int other = 0;
+    {
+        ListenerHandle scoped = controller.addListener([&] { ++other; });
+        controller.load();
+    }
+    controller.load();
+    listener.reset();
+    controller.load();
+
+    EXPECT_EQ(other, 1);
+    EXPECT_EQ(notifications, 2);
+}
+
+TEST(ControllerLifetime, HandleOutlivingTheControllerDoesNothing) {
+    testing::TempDatabase store;
+    ListenerHandle handle;
+    {
+        AppController controller(store.db());
+        handle = controller.addListener([] {});
+    }
+    handle.reset();
+    SUCCEED();
+}
+
+struct OperationCase {
+    const char* name;
+    // Writes made straight to the store prepare the case; only the controller call notifies.
+    std::function<void(AppController&, AppDatabase& store, std::int64_t truck, std::int64_t tire)> operation;
+    std::function<void(const AppController&)> check;
+};
+
+void PrintTo(const OperationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const OperationCase kOperations[] = {
+    {"saveVehicle",
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) {
+         c.saveVehicle(Vehicle{std::nullopt, "9", "r", "", true});
+     },
+     [](const AppController& c) { EXPECT_EQ(c.vehicles().back().unitName, "9号車"); }},
+    {"deleteVehicle",
+     [](AppController& c, AppDatabase&, std::int64_t truck, std::int64_t) { c.deleteVehicle(truck); },
+     [](const AppController& c) { EXPECT_TRUE(c.vehicles().empty()); }},
+    {"saveMeter",
+     [](AppController& c, AppDatabase&, std::int64_t truck, std::int64_t) {
+         c.saveMeter(MeterRecord{truck, day("2024-05-01"), 7, true});
+     },
+     [](const AppController& c) { EXPECT_EQ(c.meterRows().size(), 1u); }},
+    {"deleteMeter",
+     [](AppController& c, AppDatabase& db, std::int64_t truck, std::int64_t) {
+         db.saveMeterRecord(MeterRecord{truck, day("2024-05-01"), 7, true});
+         c.deleteMeter(testing::readingId(db, truck, "2024-05-01"));
+     },
+     [](const AppController& c) { EXPECT_TRUE(c.meterRows().empty()); }},
+    {"saveTireBrandOption",
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.saveTireBrandOption(" ACME "); },
+     [](const AppController& c) { EXPECT_THAT(c.brandOptions(), ElementsAre("ACME")); }},
+    {"deleteTireBrandOption",
+     [](AppController& c, AppDatabase& db, std::int64_t, std::int64_t) {
+         db.saveTireBrandOption("ACME");
+         c.deleteTireBrandOption("acme");
+     },
+     [](const AppController& c) { EXPECT_TRUE(c.brandOptions().empty()); }},
+    {"setAverageMonths",
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.setAverageMonths(12); },
+     [](const AppController& c) { EXPECT_EQ(c.averageMonths(), 12); }},
+    {"setFiscalStartMonth",
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.setFiscalStartMonth(1); },
+     [](const AppController& c) { EXPECT_EQ(c.fiscalStartMonth(), 1); }},
+    {"saveTire",
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.saveTire(testing::newTire("N1")); },
+     [](const AppController& c) { EXPECT_EQ(c.tires().size(), 2u); }},
+    {"deleteTire",
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t tire) { c.deleteTire(tire); },
+     [](const AppController& c) { EXPECT_TRUE(c.tires().empty()); }},
+    {"saveReplacementRecord",
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t tire) {
+         c.saveReplacementRecord(tire, day("2024-05-01"), "摩耗", 30000, 50000, "");
+     },
+     [](const AppController& c) { EXPECT_EQ(c.replacementRecords().size(), 1u); }},
+    {"saveTreadInspection",
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t tire) {
+         c.saveTreadInspection(tire, day("2024-05-01"), 6.5, "");
+     },
+     [](const AppController& c) { EXPECT_EQ(c.treadInspections().size(), 1u); }},
+    {"deleteInstallationHistory",
+     [](AppController& c, AppDatabase& db, std::int64_t truck, std::int64_t tire) {
+         db.install(day("2024-04-01"), 100, TirePosition::spare, tire, truck);
+         const std::int64_t period = testing::openInstallationOf(db, tire);
+         db.remove(day("2024-04-02"), period, 100, "保管");
+         c.deleteInstallationHistory(period);
+     },
+     [](const AppController& c) { EXPECT_TRUE(c.installationRows().empty()); }},
+    {"install",
+     [](AppController& c, AppDatabase&, std::int64_t truck, std::int64_t tire) {
+         c.install(day("2024-04-01"), 100, TirePosition::frontLeft, tire, truck);
+     },
+     [](const AppController& c) { EXPECT_EQ(c.activeInstallations().size(), 1u); }},
+    {"move",
+     [](AppController& c, AppDatabase& db, std::int64_t truck, std::int64_t tire) {
+         db.install(day("2024-04-01"), 100, TirePosition::frontLeft, tire, truck);
+         c.move(day("2024-04-02"), testing::openInstallationOf(db, tire), 150, truck, TirePosition::spare,
+                150, "ローテーション");
+     },
+     [](const AppController& c) {
+         ASSERT_EQ(c.activeInstallations().size(), 1u);
+         EXPECT_EQ(c.activeInstallations().front().position, "spare");
+     }},
+    {"remove",
+     [](AppController& c, AppDatabase& db, std::int64_t truck, std::int64_t tire) {
+         db.install(day("2024-04-01"), 100, TirePosition::frontLeft, tire, truck);
+         c.remove(day("2024-04-02"), testing::openInstallationOf(db, tire), 150, "季節交換");
+     },
+     [](const AppController& c) {
+         EXPECT_TRUE(c.activeInstallations().empty());
+         EXPECT_EQ(c.tires().front().status, TireStatus::stored);
+     }},
+};
+
+class Operation : public ::testing::TestWithParam<OperationCase> {};
+
+TEST_P(Operation, WritesThenReloadsAndNotifiesOnce) {
+    testing::TempDatabase store;
+    const std::int64_t truck = addVehicle(store.db(), "1号車");
+    const std::int64_t tire = addTire(store.db(), "T1");
+    AppController controller(store.db());
+    int notifications = 0;
+    const ListenerHandle listener = controller.addListener([&] { ++notifications; });
+
+    GetParam().operation(controller, store.db(), truck, tire);
+
+    EXPECT_EQ(notifications, 1);
+    GetParam().check(controller);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOperation, Operation, ::testing::ValuesIn(kOperations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace rolvane

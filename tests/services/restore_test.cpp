@@ -1,0 +1,218 @@
+#include "services/backup_restore.h"
+
+#include "services/fault_injection.h"
+
+#include "domain/errors.h"
+#include "support/database_dump.h"
+#include "support/temp_database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace rolvane {
+
+namespace {
+
+const LocalDateTime kNow{Date(2024, 5, 15), 13, 45, 30};
+
+std::vector<std::string> unitNames(AppDatabase& database) {
+    std::vector<std::string> names;
+    for (const Vehicle& vehicle : database.vehicles()) {
+        names.push_back(vehicle.unitName);
+    }
+    return names;
+}
+
+std::vector<std::filesystem::path> backupsIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> backups;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("Rolvane_backup_")) {
+            backups.push_back(entry.path());
+        }
+    }
+    return backups;
+}
+
+// A live store holding 1号車, and a candidate file made by the program holding 99号車, changed by
+// `alteration` (plain SQL on a connection without foreign keys).
+class Restore : public ::testing::Test {
+protected:
+    void SetUp() override { m_live->saveVehicle({std::nullopt, "1号車", "", "", true}); }
+
+    std::string candidate(const std::string& alteration = "") {
+        const std::string path = m_files.file("candidate" + std::to_string(++m_candidates) + ".db");
+        {
+            AppDatabase other;
+            other.open(path);
+            other.saveVehicle({std::nullopt, "99号車", "", "", true});
+        }
+        if (!alteration.empty()) {
+            SQLite::Database(path, SQLite::OPEN_READWRITE).exec(alteration);
+        }
+        return path;
+    }
+
+    void expectLiveUnchangedAndOpen() {
+        ASSERT_TRUE(m_live->isOpen());
+        EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"1号車"});
+    }
+
+    void expectOldDataSavedOnce() {
+        const auto backups = backupsIn(m_live.dir().path());
+        ASSERT_EQ(backups.size(), 1u);
+        EXPECT_EQ(backups[0].filename(), "Rolvane_backup_2024-05-15T13-45-30.db");
+        AppDatabase saved;
+        saved.open(backups[0].string());
+        EXPECT_EQ(unitNames(saved), std::vector<std::string>{"1号車"});
+    }
+
+    testing::TempDatabase m_live;
+    testing::TempDir m_files;
+    int m_candidates = 0;
+};
+
+} // namespace
+
+TEST_F(Restore, RejectsFilesThatAreNoSoundBackupAndChangesNothing) {
+    const struct {
+        const char* what;
+        const char* alteration;
+    } cases[] = {
+        {"a failing quick check",
+         "CREATE TABLE damaged(x); INSERT INTO damaged VALUES(NULL);"
+         "PRAGMA writable_schema=ON;"
+         "UPDATE sqlite_master SET sql='CREATE TABLE damaged(x NOT NULL)' WHERE name='damaged'"},
+        {"a newer schema", "PRAGMA user_version=5"},
+        {"no schema version", "PRAGMA user_version=0"},
+        {"no vehicles", "DROP TABLE vehicles"},
+        {"no tires", "DROP TABLE tires"},
+        {"no meter_records", "DROP TABLE meter_records"},
+        {"no installations", "DROP TABLE installations"},
+        {"no settings", "DROP TABLE settings"},
+        {"the right names but other columns",
+         "DROP TABLE vehicles; CREATE TABLE vehicles(id INTEGER PRIMARY KEY, name TEXT)"},
+        {"values the program cannot read",
+         "INSERT INTO tires(number, kind, replacement_distance, management_start_date) "
+         "VALUES('X', 'spring', 1, '2024-01-01')"},
+        {"an unknown wheel position",
+         "INSERT INTO tires(number, kind, replacement_distance, management_start_date) "
+         "VALUES('X', 'summer', 1, '2024-01-01');"
+         "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer) "
+         "VALUES(1, 1, 'frontleft', '2024-01-01', 0)"},
+        {"a trigger on a table", "CREATE TRIGGER wipe AFTER INSERT ON tires BEGIN DELETE FROM vehicles; END"},
+        {"a view", "CREATE VIEW everything AS SELECT * FROM vehicles"},
+        {"an upgrade that cannot run (version 3 with the version-4 columns)", "PRAGMA user_version=3"},
+    };
+    for (const auto& rejected : cases) {
+        SCOPED_TRACE(rejected.what);
+        const std::string file = candidate(rejected.alteration);
+        try {
+            restoreDatabase(m_live.db(), file, kNow);
+            ADD_FAILURE() << "restored";
+        } catch (const FormatError& error) {
+            EXPECT_STREQ(error.what(), kRestoreRejectedMessage);
+        }
+        expectLiveUnchangedAndOpen();
+        EXPECT_TRUE(backupsIn(m_live.dir().path()).empty());
+    }
+}
+
+TEST_F(Restore, PassesOnTheDatabaseErrorForAFileThatIsNoDatabase) {
+    const std::string file = m_files.file("notes.db");
+    std::ofstream(file) << "This is not a database, only text with the .db extension.\n";
+
+    EXPECT_THROW(restoreDatabase(m_live.db(), file, kNow), SQLite::Exception);
+    expectLiveUnchangedAndOpen();
+    EXPECT_TRUE(backupsIn(m_live.dir().path()).empty());
+}
+
+TEST_F(Restore, ReplacesTheDataAfterSavingTheOldOnes) {
+    const struct {
+        const char* what;
+        const char* alteration;
+    } cases[] = {
+        {"an intact backup", ""},
+        {"extra tables", "CREATE TABLE notes_of_another_tool(text)"},
+        {"another page size", "PRAGMA page_size=1024; VACUUM"},
+    };
+    for (const auto& accepted : cases) {
+        SCOPED_TRACE(accepted.what);
+        testing::TempDatabase live;
+        live->saveVehicle({std::nullopt, "1号車", "", "", true});
+        const std::string file = candidate(accepted.alteration);
+
+        restoreDatabase(live.db(), file, kNow);
+
+        ASSERT_TRUE(live->isOpen());
+        EXPECT_EQ(live->path(), live.filePath());
+        EXPECT_EQ(unitNames(live.db()), std::vector<std::string>{"99号車"});
+        EXPECT_EQ(testing::dumpDatabase(live->db()), testing::dumpDatabaseFile(file));
+        ASSERT_EQ(backupsIn(live.dir().path()).size(), 1u);
+    }
+}
+
+TEST_F(Restore, SavesTheOldDataNextToTheDatabaseFile) {
+    restoreDatabase(m_live.db(), candidate(), kNow);
+    expectOldDataSavedOnce();
+}
+
+TEST_F(Restore, BringsAnOlderBackupToTheCurrentVersion) {
+    const std::string file = candidate("UPDATE vehicles SET unit_name='12';"
+                                       "DROP TABLE tread_inspections; DROP TABLE replacement_records;"
+                                       "ALTER TABLE tires DROP COLUMN initial_tread_depth;"
+                                       "ALTER TABLE tires DROP COLUMN replacement_tread_depth;"
+                                       "PRAGMA user_version=2");
+
+    restoreDatabase(m_live.db(), file, kNow);
+
+    EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"12号車"});
+    EXPECT_EQ(m_live->db().execAndGet("PRAGMA user_version").getInt(), AppDatabase::kSchemaVersion);
+    EXPECT_NO_THROW(m_live->treadInspections());
+    EXPECT_NO_THROW(m_live->tires());
+}
+
+TEST_F(Restore, RestoringTheDatabaseFileItselfKeepsItsData) {
+    restoreDatabase(m_live.db(), m_live.filePath(), kNow);
+    expectLiveUnchangedAndOpen();
+    expectOldDataSavedOnce();
+}
+
+// Each step after the checks fails in turn: the data are then entirely the old ones, the store is
+// open and sound, and the program goes on working.
+TEST_F(Restore, AFailingStepLeavesTheOldDataOpen) {
+    for (const char* failingStep : {"safety-backup", "replace", "reopen"}) {
+        SCOPED_TRACE(failingStep);
+        testing::TempDatabase live;
+        live->saveVehicle({std::nullopt, "1号車", "", "", true});
+        const std::string file = candidate();
+        fault_injection::hook() = [&](std::string_view step) {
+            if (step == failingStep) {
+                throw std::runtime_error("injected failure");
+            }
+        };
+
+        EXPECT_THROW(restoreDatabase(live.db(), file, kNow), std::runtime_error);
+        fault_injection::hook() = nullptr;
+
+        ASSERT_TRUE(live->isOpen());
+        EXPECT_EQ(unitNames(live.db()), std::vector<std::string>{"1号車"});
+        EXPECT_EQ(live->db().execAndGet("PRAGMA quick_check").getString(), "ok");
+        EXPECT_NO_THROW(live->saveVehicle({std::nullopt, "2号車", "", "", true}));
+    }
+}
+
+TEST_F(Restore, OfAClosedStoreFailsWithoutWriting) {
+    const std::string file = candidate();
+    m_live->close();
+
+    EXPECT_THROW(restoreDatabase(m_live.db(), file, kNow), StateError);
+    EXPECT_TRUE(backupsIn(m_live.dir().path()).empty());
+    m_live->open(m_live.filePath());
+    expectLiveUnchangedAndOpen();
+}
+
+} // namespace rolvane

@@ -1,0 +1,104 @@
+// Pictures of the replacement plan screen for looking at (not compared).
+#include "gallery_folder.h"
+#include "ui/plan_page/plan_page.h"
+
+#include "app_controller.h"
+#include "support/plan_fleet.h"
+#include "support/temp_database.h"
+#include "ui/common/formats.h"
+#include "ui/plan_page/month_card.h"
+#include "ui/plan_page/text_row_list.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListView>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace rolvane {
+
+namespace {
+
+void render(QWidget& widget, const QSize& size, const QString& name) {
+    widget.resize(size);
+    widget.show();
+    // Twice: a header that moves its controls under its texts lays out once more.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(widget.grab().save(testing::galleryFile(name)));
+}
+
+// The same size further down the scrolling list.
+void renderScrolled(QWidget& page, const QSize& size, int offset, const QString& name) {
+    auto* scroll = page.findChild<QScrollArea*>();
+    page.resize(size);
+    QApplication::processEvents();
+    scroll->verticalScrollBar()->setValue(offset);
+    render(page, size, name);
+    scroll->verticalScrollBar()->setValue(0);
+}
+
+// The tooltip of the first plan box of the current month, over the page.
+void renderTooltip(PlanPage& page, const QSize& size, const QString& name) {
+    page.resize(size);
+    QApplication::processEvents();
+    QListView* plans = page.monthCard(today().month())->planList();
+    const QModelIndex first = plans->model()->index(0, 0);
+    ASSERT_TRUE(first.isValid());
+    page.findChild<QScrollArea*>()->ensureWidgetVisible(plans);
+    QApplication::processEvents();
+    const QRect box = plans->visualRect(first);
+    QPixmap picture = page.grab();
+    QToolTip::showText(plans->viewport()->mapToGlobal(box.center()), first.data(Qt::ToolTipRole).toString(),
+                       plans);
+    QApplication::processEvents();
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            tip = widget;
+        }
+    }
+    ASSERT_NE(tip, nullptr);
+    QPainter painter(&picture);
+    painter.drawPixmap(plans->viewport()->mapTo(&page, box.center()) + QPoint(8, 16), tip->grab());
+    painter.end();
+    QToolTip::hideText();
+    EXPECT_TRUE(picture.save(testing::galleryFile(name)));
+}
+
+} // namespace
+
+TEST(PlanGallery, PlanScreen) {
+    theme::applyTheme(*qApp);
+    testing::TempDatabase database;
+    testing::fillPlanFleet(database.db(), today());
+    AppController controller(database.db());
+    controller.load();
+
+    PlanPage page(controller);
+    render(page, {1280, 720}, "budget_1280x720");
+    renderScrolled(page, {1280, 720}, 520, "budget_1280x720_middle");
+    renderScrolled(page, {1280, 720}, 100000, "budget_1280x720_end");
+    render(page, {1050, 720}, "budget_in_shell_1050x720");
+    render(page, {700, 900}, "budget_700x900");
+    renderScrolled(page, {700, 900}, 1400, "budget_700x900_middle");
+    renderScrolled(page, {700, 900}, 100000, "budget_700x900_end");
+    render(page, {420, 900}, "budget_420x900");
+    renderTooltip(page, {1280, 720}, "budget_tooltip_1280x720");
+    page.setSelectedYear(today().year() - 1);
+    render(page, {1280, 720}, "budget_previous_year_1280x720");
+
+    testing::TempDatabase empty;
+    AppController emptyController(empty.db());
+    emptyController.load();
+    PlanPage emptyPage(emptyController);
+    render(emptyPage, {1280, 720}, "budget_empty_1280x720");
+    renderScrolled(emptyPage, {1280, 720}, 100000, "budget_empty_1280x720_end");
+}
+
+} // namespace rolvane
