@@ -2,6 +2,7 @@
 
 #include "services/backup_restore.h"
 #include "services/excel_export.h"
+#include "services/purchase_export.h"
 
 namespace rolvane {
 
@@ -37,7 +38,17 @@ void AppController::load() {
     m_replacementRecords = m_database.replacementRecords();
     m_averageMonths = int(m_database.settingInt("average_months", 3));
     m_fiscalStartMonth = int(m_database.settingInt("fiscal_start_month", 4));
+    m_leadTimeMonths = leadTimeOrDefault(m_database.settingInt(kLeadTimeSettingKey, kDefaultLeadTimeMonths));
     notifyListeners();
+}
+
+PlanInputs AppController::planInputs() const {
+    return {m_tires,     m_activeInstallations, m_installationRows,
+            m_meterRows, m_treadInspections,    m_averageMonths};
+}
+
+std::vector<PurchaseItem> AppController::purchaseItems(const std::vector<ReplacementPlan>& plans) const {
+    return rolvane::purchaseItems(plans, {m_tires, m_installationRows, m_treadInspections}, m_leadTimeMonths);
 }
 
 ListenerHandle AppController::addListener(std::function<void()> listener) {
@@ -99,6 +110,11 @@ void AppController::setAverageMonths(int months) {
 
 void AppController::setFiscalStartMonth(int month) {
     m_database.setSetting("fiscal_start_month", month);
+    load();
+}
+
+void AppController::setLeadTimeMonths(int months) {
+    m_database.setSetting(kLeadTimeSettingKey, months);
     load();
 }
 
@@ -166,6 +182,12 @@ void AppController::restore(const std::string& file, const LocalDateTime& now) {
 
 std::string AppController::exportExcel(const std::string& folder, const Date& today) {
     return rolvane::exportExcel(m_database, folder, today);
+}
+
+std::string AppController::exportPurchasePlan(const std::string& folder, int year, PurchaseMonth month,
+                                              const Date& today) {
+    const auto items = purchaseItems(createPlans(planInputs(), today));
+    return rolvane::exportPurchasePlan(purchaseYear(items, year, month), folder, today);
 }
 
 std::string AppController::databasePath() const {
