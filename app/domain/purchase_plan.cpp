@@ -117,8 +117,10 @@ std::vector<PurchaseItem> purchaseItems(const std::vector<ReplacementPlan>& plan
         if (!plan.replacementMonth) {
             continue;
         }
-        PurchaseItem item{plan, *plan.replacementMonth,
-                          plan.replacementMonth->firstOfMonthPlus(-leadTimeMonths)};
+        PurchaseItem item;
+        item.plan = plan;
+        item.dueMonth = *plan.replacementMonth;
+        item.orderMonth = plan.replacementMonth->firstOfMonthPlus(-leadTimeMonths);
         if (plan.tire.nextUnitPrice) {
             item.unitPrice = plan.tire.nextUnitPrice;
             item.priceSource = PriceSource::entered;

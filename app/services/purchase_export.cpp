@@ -34,16 +34,10 @@ std::vector<std::string> tableHeaders(PurchaseMonth month) {
     return headers;
 }
 
-// A group without any price has no amount; the remark says why, or that estimates are in it.
-ExportRow tallyRow(ExportCell size, ExportCell kind, const PurchaseTally& tally, bool isTotal) {
-    ExportRow row{std::move(size), std::move(kind)};
-    for (const int count : tally.months) {
-        row.push_back(std::int64_t{count});
-    }
-    row.push_back(std::int64_t{tally.covered});
-    row.push_back(std::int64_t{tally.bought});
+// One row of the table; the totals row has no kind, and a group without any price has no amount.
+ExportRow tallyRow(const std::string& size, const std::string& kind, const PurchaseTally& tally,
+                   bool isTotal) {
     const bool noAmount = tally.priceMissing && !isTotal;
-    row.push_back(noAmount ? ExportCell{} : ExportCell{tally.amount});
     std::string remark = noAmount ? kNoPriceLabel : "";
     if (tally.estimated) {
         remark += "推定単価を含む";
@@ -51,7 +45,22 @@ ExportRow tallyRow(ExportCell size, ExportCell kind, const PurchaseTally& tally,
     if (tally.priceMissing && isTotal) {
         remark += std::string(remark.empty() ? "" : "・") + kNoPriceLabel + "を除く";
     }
-    row.push_back(remark);
+    // Size, kind, twelve months, covered, bought, amount, remark.
+    ExportRow row(2 + 12 + 4);
+    row[0] = size;
+    if (!kind.empty()) {
+        row[1] = kind;
+    }
+    std::size_t column = 2;
+    for (const int count : tally.months) {
+        row[column++] = std::int64_t{count};
+    }
+    row[column++] = std::int64_t{tally.covered};
+    row[column++] = std::int64_t{tally.bought};
+    if (!noAmount) {
+        row[column] = tally.amount;
+    }
+    row[++column] = remark;
     return row;
 }
 
@@ -61,7 +70,7 @@ ExportSheet tableSheet(const PurchaseYear& year) {
         sheet.rows.push_back(
             tallyRow(sizeText(group.size), std::string(label(group.kind)), group.tally, false));
     }
-    sheet.rows.push_back(tallyRow(std::string("合計"), ExportCell{}, year.total, true));
+    sheet.rows.push_back(tallyRow("合計", "", year.total, true));
     return sheet;
 }
 
