@@ -60,13 +60,17 @@ private:
         Tire tire;
         tire.number = number;
         tire.brand = kBrands[variant % 4];
-        // One tire was registered without its size.
-        tire.size = variant == 40 ? "" : kSizes[variant % 2];
+        tire.size = kSizes[variant % 2];
         tire.replacementDistance = kGuideDistances[std::size_t(variant) % kGuideDistances.size()];
         tire.initialDistance = 0;
         tire.managementStartDate = m_today.firstOfMonthPlus(-kHistoryMonths - 1);
         tire.nextUnitPrice =
             variant % 9 == 4 ? std::nullopt : std::optional<std::int64_t>(42000 + variant % 5 * 3500);
+        if (variant == 41) {
+            // Registered in a hurry: neither size nor price.
+            tire.size.clear();
+            tire.nextUnitPrice.reset();
+        }
         return tire;
     }
 

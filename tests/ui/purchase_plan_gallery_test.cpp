@@ -107,6 +107,7 @@ TEST_F(PurchaseGallery, TiresWithForecastAndFilters) {
     for (const auto& [size, name] :
          {std::pair{QSize(1280 - 230, 720), QString("wide")}, std::pair{kNarrow, QString("narrow")}}) {
         TirePage page(controller);
+        page.filterChips()->chip(TireFilter::inUse)->click();
         save(page, size, "tires_forecast_" + name);
         page.filterChips()->chip(TireFilter::dueSoon)->click();
         page.orderBox()->setCurrentIndex(page.orderBox()->findText("交換予定順"));

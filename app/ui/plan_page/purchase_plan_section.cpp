@@ -105,7 +105,7 @@ PurchasePlanSection::PurchasePlanSection(AppController& controller, QWidget* par
     : Card(parent), m_controller(controller), m_explanation(createLabel({}, TextRole::muted, this)),
       m_orderMonths(new QCheckBox(QStringLiteral("発注月で表示"), this)),
       m_export(createButton(QStringLiteral("購入計画をエクスポート"), ButtonVariant::outlined,
-                            QStringLiteral("file_download"), this)),
+                            QStringLiteral("download"), this)),
       m_model(new PurchaseTableModel(this)), m_table(new PurchaseTable(m_model, this)),
       m_notes(createLabel({}, TextRole::muted, this)),
       m_empty(createLabel(QStringLiteral("この年に交換予定のタイヤはありません。"), TextRole::muted, this)) {
