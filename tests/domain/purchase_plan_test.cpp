@@ -1,5 +1,7 @@
 #include "domain/purchase_plan.h"
 
+#include "support/plan_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,16 +27,6 @@ Tire tire(std::int64_t id, const std::string& size, TireKind kind = TireKind::su
     return tire;
 }
 
-ReplacementPlan planned(const Tire& tire, std::optional<Date> month) {
-    ReplacementPlan plan;
-    plan.tire = tire;
-    plan.unitName = "1号車";
-    plan.position = TirePosition::frontLeft;
-    plan.replacementMonth = month;
-    plan.basis = "走行距離";
-    return plan;
-}
-
 // The tires in the register, the plans of those in use, and what the store holds of the stored ones.
 struct Fleet {
     std::vector<Tire> tires;
@@ -44,7 +36,7 @@ struct Fleet {
 
     Tire& inUse(const Tire& added, std::optional<Date> month) {
         tires.push_back(added);
-        plans.push_back(planned(added, month));
+        plans.push_back(testing::plannedOnFirstTruck(added, month));
         return tires.back();
     }
     Tire& stored(Tire added) {

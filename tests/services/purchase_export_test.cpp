@@ -2,6 +2,8 @@
 
 #include "support/temp_database.h"
 
+#include "support/plan_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,25 +25,16 @@ Tire tire(std::int64_t id, const std::string& size, std::optional<std::int64_t> 
     return tire;
 }
 
-ReplacementPlan planned(const Tire& tire, const Date& month) {
-    ReplacementPlan plan;
-    plan.tire = tire;
-    plan.unitName = "1号車";
-    plan.position = TirePosition::frontLeft;
-    plan.replacementMonth = month;
-    plan.basis = "走行距離";
-    return plan;
-}
-
 // Read back by tests/xlsx/check_purchase_export.py, which knows these rows: the stored tire covers
 // the January tire; T2 takes the median of its size, T3 has no size and no price anywhere.
 TEST(PurchaseExport, ReadsBackAsTheTableAndItsTires) {
     const std::vector<Tire> tires{tire(1, "11R22.5", 42000), tire(2, "11R22.5", std::nullopt),
                                   tire(3, "", std::nullopt), tire(4, "11R22.5", 46000),
                                   tire(5, "11R22.5", std::nullopt, TireStatus::stored)};
-    const std::vector<ReplacementPlan> plans{planned(tires[0], {2025, 1, 1}), planned(tires[1], {2025, 3, 1}),
-                                             planned(tires[2], {2025, 3, 1}),
-                                             planned(tires[3], {2025, 3, 1})};
+    const std::vector<ReplacementPlan> plans{testing::plannedOnFirstTruck(tires[0], Date(2025, 1, 1)),
+                                             testing::plannedOnFirstTruck(tires[1], Date(2025, 3, 1)),
+                                             testing::plannedOnFirstTruck(tires[2], Date(2025, 3, 1)),
+                                             testing::plannedOnFirstTruck(tires[3], Date(2025, 3, 1))};
     const std::vector<InstallationRow> noInstallations;
     const std::vector<InspectionRow> noInspections;
     const auto items = purchaseItems(plans, {tires, noInstallations, noInspections}, 1);

@@ -50,18 +50,24 @@ int monthColumn(const Date& month) {
     return PurchaseTableModel::januaryColumn + month.month() - 1;
 }
 
-// One truck read at the last four month ends, 1,000 km a month: "DUE" has reached its guide distance
-// (due last month), "S1" lies new in the store room, "W1" is a worn winter tire there.
+// 1号車, read at the last four month ends: 1,000 km a month up to 103,000 km at the end of last month.
+std::int64_t truckReadMonthly(AppDatabase& database) {
+    const std::int64_t truck = addVehicle(database, "1号車");
+    for (int back = 3; back >= 0; --back) {
+        addReading(database, truck, kLastMonth.firstOfMonthPlus(-back).lastOfMonth().text(),
+                   103000 - back * 1000);
+    }
+    return truck;
+}
+
+// The truck's tires: "DUE" has reached its guide distance (due last month), "S1" lies new in the store
+// room.
 class PurchaseSectionTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { theme::applyTheme(*qApp); }
 
     PurchaseSectionTest() {
-        const std::int64_t truck = addVehicle(database.db(), "1号車");
-        for (int back = 3; back >= 0; --back) {
-            addReading(database.db(), truck, kLastMonth.firstOfMonthPlus(-back).lastOfMonth().text(),
-                       103000 - back * 1000);
-        }
+        const std::int64_t truck = truckReadMonthly(database.db());
         Tire due = testing::newTire("DUE", 47500);
         due.size = "11R22.5";
         due.nextUnitPrice = 45000;
@@ -190,18 +196,14 @@ TEST(PurchasePlanAgreement, SectionMonthCardsAndTireCardsAgree) {
     }
 }
 
-// Three tires on one truck read at the last four month ends: "SOON" is due last month, "LATER" in
-// six months, "SPARE" rides as the spare; "BOX" is stored and "OLD" disposed.
+// Three tires on the truck: "SOON" is due last month, "LATER" in six months, "SPARE" rides as the
+// spare; "BOX" is stored and "OLD" disposed.
 class TireForecastTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { theme::applyTheme(*qApp); }
 
     TireForecastTest() {
-        const std::int64_t truck = addVehicle(database.db(), "1号車");
-        for (int back = 3; back >= 0; --back) {
-            addReading(database.db(), truck, kLastMonth.firstOfMonthPlus(-back).lastOfMonth().text(),
-                       103000 - back * 1000);
-        }
+        const std::int64_t truck = truckReadMonthly(database.db());
         const Date mounted = kLastMonth.firstOfMonthPlus(-3).lastOfMonth();
         const auto mount = [&](const std::string& number, std::int64_t initial, TirePosition position) {
             Tire tire = testing::newTire(number, initial);
