@@ -95,6 +95,7 @@ TEST_F(PurchaseGallery, PlanSection) {
     saveSection(page, kWide, "purchase_1280x720");
     saveCellTooltip(page, "purchase_tooltip_1280x720");
     saveSection(page, kNarrow, "purchase_700x900");
+    saveSection(page, {420, 900}, "purchase_420x900");
     page.purchaseSection()->orderMonthToggle()->setChecked(true);
     saveSection(page, kWide, "purchase_order_months_1280x720");
     page.setSelectedYear(today().year() + 1);

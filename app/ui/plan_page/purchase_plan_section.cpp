@@ -12,11 +12,12 @@
 #include "ui/plan_page/purchase_table_model.h"
 #include "ui/plan_page/section_card.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -99,6 +100,44 @@ private:
                                       kCountColumnWidth, kAmountColumnWidth};
 };
 
+// The title with the controls at its right end, or under it when the width cannot hold both; it
+// never holds the page wider than the window.
+class SectionHeading : public QWidget {
+public:
+    SectionHeading(QLabel* title, const QList<QWidget*>& controls, QWidget* parent)
+        : QWidget(parent), m_title(title), m_controls(new QWidget(this)),
+          m_flow(new FlowLayout(m_controls, 12)), m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        m_flow->setContentsMargins(0, 0, 0, 0);
+        m_flow->setAlignRight(true);
+        for (QWidget* control : controls) {
+            m_flow->addWidget(control);
+        }
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setSpacing(8);
+        m_layout->addWidget(title);
+        m_layout->addWidget(m_controls, 1);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        const bool beside = m_title->sizeHint().width() + m_layout->spacing() + m_flow->sizeHint().width() <=
+                            event->size().width();
+        const auto direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_layout->direction() != direction) {
+            m_layout->setDirection(direction);
+            m_flow->setAlignRight(beside);
+        }
+    }
+
+private:
+    QLabel* m_title;
+    QWidget* m_controls;
+    FlowLayout* m_flow;
+    QBoxLayout* m_layout;
+};
+
 } // namespace
 
 PurchasePlanSection::PurchasePlanSection(AppController& controller, QWidget* parent)
@@ -120,19 +159,10 @@ PurchasePlanSection::PurchasePlanSection(AppController& controller, QWidget* par
     connect(m_orderMonths, &QCheckBox::toggled, this, &PurchasePlanSection::showTable);
     connect(m_export, &QPushButton::clicked, this, &PurchasePlanSection::exportPlan);
 
-    auto* controls = new QWidget(this);
-    auto* flow = new FlowLayout(controls, 12);
-    flow->setContentsMargins(0, 0, 0, 0);
-    flow->setAlignRight(true);
-    flow->addWidget(m_orderMonths);
-    flow->addWidget(m_export);
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(12);
-    heading->addWidget(createLabel(QString::fromUtf8(kPurchaseSectionTitle), TextRole::title, this));
-    heading->addWidget(controls, 1);
-
+    auto* heading = new SectionHeading(createLabel(QString::fromUtf8(kPurchaseSectionTitle), TextRole::title),
+                                       {m_orderMonths, m_export}, this);
     body()->setSpacing(6);
-    body()->addLayout(heading);
+    body()->addWidget(heading);
     body()->addWidget(m_explanation);
     body()->addSpacing(4);
     body()->addWidget(createDivider(this));
