@@ -219,13 +219,6 @@ std::size_t MonthEndSheet::paste(std::size_t first, std::string_view clipboard) 
     return overflow;
 }
 
-bool MonthEndSheet::edited() const {
-    return std::any_of(m_rows.begin(), m_rows.end(), [](const Row& row) {
-        const bool storedZero = row.vehicle.stored && row.vehicle.stored->confirmedZero;
-        return row.text != storedText(row.vehicle) || row.confirmedZero != storedZero;
-    });
-}
-
 std::vector<std::size_t> MonthEndSheet::pendingRows() const {
     std::vector<std::size_t> rows;
     for (std::size_t row = 0; row < m_rows.size(); ++row) {

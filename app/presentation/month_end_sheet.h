@@ -95,8 +95,6 @@ public:
     // empties its row). Returns how many lines found no row.
     std::size_t paste(std::size_t first, std::string_view clipboard);
 
-    // Something differs from how the sheet opened.
-    bool edited() const;
     // The rows saving writes, in sheet order.
     std::vector<std::size_t> pendingRows() const;
     // Rows whose value is refused before anything is sent: not a number, or a store rule.

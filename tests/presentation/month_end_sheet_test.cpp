@@ -71,7 +71,6 @@ TEST(MonthEndSheet, OneRowPerActiveVehicleInOrderWithItsNeighbours) {
     EXPECT_EQ(sheet.text(truck1), "");
     EXPECT_EQ(sheet.text(truck2), "12000") << "a stored reading shows in its row";
     EXPECT_EQ(sheet.vehicle(truck2).next->odometer, 13000);
-    EXPECT_FALSE(sheet.edited());
     EXPECT_TRUE(sheet.pendingRows().empty());
 }
 
@@ -163,9 +162,8 @@ TEST(MonthEndSheet, SavesTheChangedRowsWithTheZeroConfirmationOnlyForAMonthWitho
 TEST(MonthEndSheet, TypingBackTheStoredValueLeavesNothingToSave) {
     MonthEndSheet sheet = MayFixture().sheet();
     sheet.setText(truck5, "20,001");
-    EXPECT_TRUE(sheet.edited());
-    sheet.setText(truck5, "20000");
-    EXPECT_FALSE(sheet.edited());
+    EXPECT_THAT(sheet.pendingRows(), ElementsAre(truck5));
+    sheet.setText(truck5, "20,000");
     EXPECT_TRUE(sheet.pendingRows().empty());
 }
 

@@ -141,7 +141,7 @@ void MonthEndDialog::updateControls() {
 }
 
 bool MonthEndDialog::discardAllowed() {
-    return !m_model->sheet().edited() ||
+    return m_model->sheet().pendingRows().empty() ||
            askConfirmation(this, {QString::fromUtf8(kDiscardTitle), QString::fromUtf8(kDiscardText),
                                   QString::fromUtf8(kDiscardConfirm), true});
 }
