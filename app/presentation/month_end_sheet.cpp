@@ -17,12 +17,12 @@ namespace {
 // A month's distance beyond this many times the vehicle's average is worth a second look.
 constexpr double kUnusualDistanceFactor = 3.0;
 
-const char* const kZeroUnconfirmed = "走行0kmです。確認済みならチェックしてください。";
+const char* const kZeroUnconfirmed = "走行0kmです。確認済みならチェック";
 const char* const kStoredText = "登録済み";
 const char* const kStoredChangedText = "登録済みの値を修正";
 
 std::string unusualDistanceText(double averageMonthlyKm) {
-    return "月平均 " + formatNumber(averageMonthlyKm) + " km の3倍を超えています。値を確認してください。";
+    return "月平均（" + formatNumber(averageMonthlyKm) + " km）の3倍を超えています。";
 }
 
 std::optional<double> mean(const std::vector<std::optional<std::int64_t>>& distances) {

@@ -13,7 +13,8 @@ class MonthEndDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     static constexpr int rowHeight = 52;
-    static constexpr int padding = 12;
+    // As the header sections are padded (dataTableHeader in the stylesheet).
+    static constexpr int padding = 16;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
