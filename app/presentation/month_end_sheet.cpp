@@ -219,34 +219,26 @@ std::size_t MonthEndSheet::paste(std::size_t first, std::string_view clipboard) 
     return overflow;
 }
 
-std::vector<std::size_t> MonthEndSheet::pendingRows() const {
+std::vector<std::size_t> MonthEndSheet::rowsWhere(bool (*test)(const RowStatus&)) const {
     std::vector<std::size_t> rows;
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (status(row).pending) {
+        if (test(status(row))) {
             rows.push_back(row);
         }
     }
     return rows;
+}
+
+std::vector<std::size_t> MonthEndSheet::pendingRows() const {
+    return rowsWhere([](const RowStatus& status) { return status.pending; });
 }
 
 std::vector<std::size_t> MonthEndSheet::refusedRows() const {
-    std::vector<std::size_t> rows;
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (status(row).tone == RowTone::error) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
+    return rowsWhere([](const RowStatus& status) { return status.tone == RowTone::error; });
 }
 
 std::vector<std::size_t> MonthEndSheet::corrections() const {
-    std::vector<std::size_t> rows;
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (status(row).correction) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
+    return rowsWhere([](const RowStatus& status) { return status.correction; });
 }
 
 bool MonthEndSheet::savedConfirmedZero(const Row& row, const RowStatus& status) const {

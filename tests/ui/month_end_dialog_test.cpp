@@ -79,14 +79,13 @@ protected:
         return std::nullopt;
     }
 
-    // The sheet on the end of May, shown and active, with the first row's field open.
+    // The sheet on the end of May, shown and active; it opens on the first row's field.
     std::unique_ptr<MonthEndDialog> openSheet() {
         auto dialog = std::make_unique<MonthEndDialog>(controller, kMay, kToday, nullptr);
         dialog->resize(1100, 640);
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-        dialog->table()->editRow(0);
         return dialog;
     }
     static QLineEdit* field() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
