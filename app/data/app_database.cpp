@@ -5,6 +5,7 @@
 #include "data/schema.h"
 #include "data/statement_row.h"
 #include "domain/errors.h"
+#include "domain/setting_choices.h"
 
 #include <SQLiteCpp/Transaction.h>
 
@@ -197,6 +198,16 @@ std::int64_t AppDatabase::settingInt(const std::string& key, std::int64_t fallba
     return value;
 }
 
+int AppDatabase::averageMonths() {
+    const std::int64_t months = settingInt("average_months", kDefaultAverageMonths);
+    return isAverageMonthChoice(months) ? int(months) : kDefaultAverageMonths;
+}
+
+int AppDatabase::fiscalStartMonth() {
+    const std::int64_t month = settingInt("fiscal_start_month", kDefaultFiscalStartMonth);
+    return isFiscalStartMonthChoice(month) ? int(month) : kDefaultFiscalStartMonth;
+}
+
 std::vector<Vehicle> AppDatabase::vehicles() {
     return readRows<Vehicle>(db(), "SELECT * FROM vehicles ORDER BY active DESC, unit_name");
 }
@@ -243,7 +254,7 @@ std::vector<ReplacementRow> AppDatabase::replacementRecords() {
 }
 
 std::vector<DashboardRow> AppDatabase::dashboardRows() {
-    const std::int64_t averageMonths = settingInt("average_months", 3);
+    const std::int64_t averageMonths = this->averageMonths();
     SQLite::Statement query(db(), kDashboardSql);
     return collectRows<DashboardRow>(query, [&](const RowMap& row) {
         return recordFromRow<DashboardRow>(WithAverageMonths(row, averageMonths));
