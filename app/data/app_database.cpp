@@ -143,7 +143,7 @@ void AppDatabase::open(const std::optional<std::string>& overridePath) {
         auto db = std::make_unique<SQLite::Database>(*m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE |
                                                                   SQLite::OPEN_NOMUTEX);
         db->exec("PRAGMA foreign_keys = ON");
-        db->setBusyTimeout(5000);
+        db->setBusyTimeout(kBusyTimeoutMs);
         // Every reload reads the whole file: keep a large fleet's pages in memory between reloads
         // (SQLite's default is 2 MiB).
         db->exec("PRAGMA cache_size = -32768");

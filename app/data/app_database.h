@@ -20,6 +20,8 @@ namespace rolvane {
 class AppDatabase {
 public:
     static constexpr int kSchemaVersion = 4;
+    // How long a connection waits for another program's write before it fails as busy.
+    static constexpr int kBusyTimeoutMs = 5000;
 
     AppDatabase();
     ~AppDatabase();

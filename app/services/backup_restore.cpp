@@ -3,6 +3,7 @@
 #include "domain/errors.h"
 #include "services/durable_files.h"
 #include "services/fault_injection.h"
+#include "services/restore_check.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -49,14 +50,11 @@ void requireBackupShape(SQLite::Database& candidate) {
     while (tables.executeStep()) {
         ++tableCount;
     }
-    // The program's schema has no triggers or views; a file that brings its own would carry code
-    // into the live database.
-    const int foreignObjects =
-        candidate.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('trigger','view')").getInt();
     // Version 0 is a file no schema was ever applied to: reopening it would try to create the tables
     // it already holds and leave a store that cannot be opened.
     const bool supportedVersion = version >= 1 && version <= AppDatabase::kSchemaVersion;
-    if (check != "ok" || !supportedVersion || tableCount != 5 || foreignObjects != 0) {
+    if (check != "ok" || !supportedVersion || tableCount != 5 ||
+        !restore_check::hasOnlyOwnSchemaObjects(candidate) || !restore_check::foreignKeysHold(candidate)) {
         throw FormatError(kRestoreRejectedMessage);
     }
 }
@@ -73,8 +71,9 @@ public:
 private:
     void removeAll() {
         std::error_code ignored;
-        std::filesystem::remove(m_path, ignored);
-        std::filesystem::remove(m_path.string() + "-journal", ignored);
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+            std::filesystem::remove(m_path.string() + suffix, ignored);
+        }
     }
     std::filesystem::path m_path;
 };
@@ -82,13 +81,21 @@ private:
 // Checks the chosen file on a read-only connection that does not trust its schema, inside one read
 // transaction, and copies exactly what was checked into `trial`.
 void copyChecked(const std::string& file, const std::string& trial) {
+    // Opening a named pipe or a device would wait for a writer that never comes.
+    if (!std::filesystem::is_regular_file(file)) {
+        throw FormatError(kRestoreRejectedMessage);
+    }
     SQLite::Database candidate(std::filesystem::absolute(file).string(), SQLite::OPEN_READONLY);
+    candidate.setBusyTimeout(AppDatabase::kBusyTimeoutMs);
     sqlite3_db_config(candidate.getHandle(), SQLITE_DBCONFIG_DEFENSIVE, 1, static_cast<int*>(nullptr));
     candidate.exec("PRAGMA trusted_schema=OFF");
     candidate.exec("BEGIN");
     requireBackupShape(candidate);
     SQLite::Database copy(trial, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     copyDatabase(candidate, copy);
+    // The copy carries the candidate's journal mode in its header, and would hand a WAL mode on to the
+    // live file; the live file keeps its own.
+    copy.exec("PRAGMA journal_mode=DELETE");
     candidate.exec("COMMIT");
 }
 
@@ -98,18 +105,7 @@ void copyChecked(const std::string& file, const std::string& trial) {
 void requireLoadable(AppDatabase& trial, const std::string& path) {
     try {
         trial.open(path);
-        trial.vehicles();
-        trial.tires();
-        trial.tireBrandOptions();
-        trial.meterRows();
-        trial.activeInstallations();
-        // Positions stay stored names in the rows; every screen looks them up.
-        for (const InstallationRow& row : trial.installationRows()) {
-            tirePositionByName(row.position);
-        }
-        trial.treadInspections();
-        trial.replacementRecords();
-        trial.dashboardRows();
+        restore_check::readAsTheProgramDoes(trial);
     } catch (const std::exception&) {
         throw FormatError(kRestoreRejectedMessage);
     }
