@@ -16,11 +16,22 @@ namespace rolvane {
 
 namespace {
 
+const char* const kBackupPrefix = "Rolvane_backup_";
+const char* const kPartialBackupSuffix = ".partial";
+const char* const kTrialSuffix = ".restore_check";
+
 std::string backupFileName(const LocalDateTime& now) {
     char name[64];
     std::snprintf(name, sizeof name, "Rolvane_backup_%04d-%02d-%02dT%02d-%02d-%02d.db", now.date.year(),
                   now.date.month(), now.date.day(), now.hour, now.minute, now.second);
     return name;
+}
+
+// A file SQLite wrote, with the journal it may leave when cut short.
+void removeWithJournal(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    std::filesystem::remove(file.string() + "-journal", ignored);
 }
 
 // Copies the whole content of one database into another with SQLite's online backup: the target is
@@ -127,30 +138,52 @@ void putBack(AppDatabase& database, const std::string& databasePath, const std::
 
 std::string backupDatabase(AppDatabase& database, const std::string& folder, const LocalDateTime& now) {
     const std::filesystem::path path = std::filesystem::path(folder) / backupFileName(now);
+    // Written under another name and renamed when complete: a backup cut short (killed, a full disk)
+    // never lies under a backup's name.
+    std::filesystem::path temporary = path;
+    temporary += kPartialBackupSuffix;
     SQLite::Statement vacuum(database.db(), "VACUUM INTO ?");
     fault_injection::reach("backup");
+    if (std::filesystem::exists(path)) {
+        // What SQLite answers for VACUUM INTO a file that exists; the rename below would not replace it
+        // either.
+        throw SQLite::Exception("output file already exists", SQLITE_ERROR);
+    }
     // An absolute name is never taken for a "file:" URI.
-    vacuum.bind(1, std::filesystem::absolute(path).string());
-    const bool existedBefore = std::filesystem::exists(path);
+    vacuum.bind(1, std::filesystem::absolute(temporary).string());
     try {
+        removeWithJournal(temporary);
         vacuum.exec();
-        durable::flushNewFile(path);
+        fault_injection::reach("backup-written");
+        durable::publishNew(temporary, path);
     } catch (...) {
-        // A part of a backup (a full disk) must not stay behind under a backup's name.
-        if (!existedBefore) {
-            std::error_code ignored;
-            std::filesystem::remove(path, ignored);
-        }
+        removeWithJournal(temporary);
         throw;
     }
     return path.string();
+}
+
+void removeInterruptedFiles(const std::string& databasePath) {
+    const std::filesystem::path database(databasePath);
+    const std::string trial = database.filename().string() + kTrialSuffix;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(database.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        const bool trialCopy = name.starts_with(trial);
+        const bool partialBackup =
+            name.starts_with(kBackupPrefix) && name.find(kPartialBackupSuffix) != std::string::npos;
+        if (trialCopy || partialBackup) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }
 
 void restoreDatabase(AppDatabase& database, const std::string& file, const LocalDateTime& now) {
     // Nothing is read or written for a closed store.
     database.db();
     const std::string databasePath = database.path().value_or("");
-    const TemporaryFile trialFile(databasePath + ".restore_check");
+    const TemporaryFile trialFile(databasePath + kTrialSuffix);
     copyChecked(file, trialFile.path());
     AppDatabase trial;
     requireLoadable(trial, trialFile.path());

@@ -14,8 +14,13 @@ inline const char* const kRestoreRejectedMessage =
     "選択したファイルは対応する正常なバックアップではありません。";
 
 // Writes a compacted copy of the whole database to <folder>/Rolvane_backup_<yyyy-MM-ddTHH-mm-ss>.db,
-// flushed to the disk, and returns that path. SQLite refuses an existing non-empty file of that name.
+// flushed to the disk, and returns that path. The copy is written under a temporary name and renamed
+// when complete. An existing file of that name is refused with SQLite's error and kept.
 std::string backupDatabase(AppDatabase& database, const std::string& folder, const LocalDateTime& now);
+
+// Removes what a backup or a restore cut short (killed, power lost) left in the database file's folder:
+// partial backups and the restore's trial copy, with their journals. For start-up, before either runs.
+void removeInterruptedFiles(const std::string& databasePath);
 
 // Replaces the database's content by the backup file's and reopens the store at the same path
 // (older versions come back upgraded). A file that is not a sound backup of versions 1 to 4 with

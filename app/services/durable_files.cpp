@@ -1,6 +1,8 @@
 #include "services/durable_files.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
@@ -46,6 +48,26 @@ void replaceWith(const std::filesystem::path& temporary, const std::filesystem::
     syncFile(temporary);
     std::filesystem::rename(temporary, target);
     syncFolderOf(target);
+}
+
+void publishNew(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+    syncFile(temporary);
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        const int error = errno;
+        // Some network file systems cannot rename without replacing: check first there.
+        if (error != EINVAL && error != ENOSYS) {
+            throw std::system_error(error, std::generic_category(), target.string());
+        }
+        if (std::filesystem::exists(target)) {
+            throw std::system_error(EEXIST, std::generic_category(), target.string());
+        }
+        std::filesystem::rename(temporary, target);
+    }
+    syncFolderOf(target);
+}
+
+void failOversizedWrites() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace rolvane::durable
