@@ -13,6 +13,17 @@ void eraseFirst(std::string& text, std::string_view part) {
     }
 }
 
+std::string ownText(const std::exception& failure) {
+    // A refusal's message is the sentence the user reads.
+    if (dynamic_cast<const StateError*>(&failure)) {
+        return failure.what();
+    }
+    if (dynamic_cast<const FormatError*>(&failure)) {
+        return errorText(std::string("FormatException: ") + failure.what());
+    }
+    return errorText(std::string_view(failure.what()));
+}
+
 } // namespace
 
 std::string errorText(std::string_view plainText) {
@@ -23,14 +34,13 @@ std::string errorText(std::string_view plainText) {
 }
 
 std::string errorText(const std::exception& failure) {
-    // A refusal's message is the sentence the user reads.
-    if (dynamic_cast<const StateError*>(&failure)) {
-        return failure.what();
+    std::string text = ownText(failure);
+    // A failure that explains another (what became of the data) shows the cause on the next line.
+    if (const auto* nested = dynamic_cast<const std::nested_exception*>(&failure);
+        nested && nested->nested_ptr()) {
+        text += "\n" + errorText(nested->nested_ptr());
     }
-    if (dynamic_cast<const FormatError*>(&failure)) {
-        return errorText(std::string("FormatException: ") + failure.what());
-    }
-    return errorText(std::string_view(failure.what()));
+    return text;
 }
 
 std::string errorText(const std::exception_ptr& failure) {

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 
 namespace rolvane {
@@ -191,19 +192,30 @@ void restoreDatabase(AppDatabase& database, const std::string& file, const Local
     fault_injection::reach("safety-backup");
     const std::string savedPath =
         backupDatabase(database, std::filesystem::path(databasePath).parent_path().string(), now);
+    bool replaced = false;
     try {
         fault_injection::reach("replace");
         copyDatabase(trial.db(), database.db());
+        replaced = true;
         database.close();
         fault_injection::reach("reopen");
         database.open(databasePath);
     } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
         try {
-            putBack(database, databasePath, savedPath);
+            // A replacement that failed was rolled back whole: the file still holds the old data.
+            if (replaced) {
+                putBack(database, databasePath, savedPath);
+            }
         } catch (...) {
-            // The restore's own failure is the one to report; the saved file still holds the data.
+            // The store goes on with whatever the file holds; the saved file still holds the old data.
+            try {
+                database.open(databasePath);
+            } catch (...) {
+            }
+            std::rethrow_exception(failure);
         }
-        throw;
+        std::throw_with_nested(StateError(kRestoreFailedDataKeptMessage));
     }
 }
 

@@ -12,6 +12,8 @@ namespace rolvane {
 
 inline const char* const kRestoreRejectedMessage =
     "選択したファイルは対応する正常なバックアップではありません。";
+inline const char* const kRestoreFailedDataKeptMessage =
+    "復元できませんでした。現在のデータはそのまま残っています。";
 
 // Writes a compacted copy of the whole database to <folder>/Rolvane_backup_<yyyy-MM-ddTHH-mm-ss>.db,
 // flushed to the disk, and returns that path. The copy is written under a temporary name and renamed
@@ -27,7 +29,9 @@ void removeInterruptedFiles(const std::string& databasePath);
 // the five main tables throws FormatError(kRestoreRejectedMessage); a file that is no database at
 // all throws SQLite's error; both change nothing. Before anything is replaced, the current data are
 // saved as a backup next to the database file. If the replacement or the reopening fails, those
-// data are put back, the store is open again, and the failure is rethrown.
+// data are put back, the store is open again, and a StateError(kRestoreFailedDataKeptMessage) is
+// thrown with the failure nested in it. Should even putting them back fail, the store is reopened on
+// whatever the file holds and the failure itself is thrown.
 void restoreDatabase(AppDatabase& database, const std::string& file, const LocalDateTime& now);
 
 } // namespace rolvane

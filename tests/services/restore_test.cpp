@@ -3,6 +3,7 @@
 #include "services/fault_injection.h"
 
 #include "domain/errors.h"
+#include "presentation/error_text.h"
 #include "support/database_dump.h"
 #include "support/temp_database.h"
 
@@ -12,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -266,25 +268,45 @@ TEST_F(Restore, RestoringTheDatabaseFileItselfKeepsItsData) {
     expectOldDataSavedOnce();
 }
 
-// Each step after the checks fails in turn: the data are then entirely the old ones, the store is
-// open and sound, and the program goes on working.
-TEST_F(Restore, AFailingStepLeavesTheOldDataOpen) {
-    for (const char* failingStep : {"safety-backup", "replace", "reopen"}) {
-        SCOPED_TRACE(failingStep);
+// Each step after the checks fails in turn, alone or with putting the old data back: the store is open
+// and sound afterwards, the program goes on working, and the message says what became of the data.
+TEST_F(Restore, AFailingStepLeavesTheStoreOpenAndSaysWhatItHolds) {
+    const std::string kept = std::string(kRestoreFailedDataKeptMessage) + "\ninjected failure";
+    const struct {
+        std::vector<std::string> failingSteps;
+        const char* unitName;
+        std::string message;
+    } cases[] = {
+        {{"safety-backup"}, "1号車", "injected failure"},
+        {{"replace"}, "1号車", kept},
+        {{"reopen"}, "1号車", kept},
+        // A full disk: the replacement is rolled back whole, so nothing needs putting back.
+        {{"replace", "put-back"}, "1号車", kept},
+        // The file already holds the restored data and the old ones cannot be put back.
+        {{"reopen", "put-back"}, "99号車", "injected failure"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failingSteps.back());
         testing::TempDatabase live;
         live->saveVehicle({std::nullopt, "1号車", "", "", true});
         const std::string file = candidate();
         fault_injection::hook() = [&](std::string_view step) {
-            if (step == failingStep) {
+            if (std::find(c.failingSteps.begin(), c.failingSteps.end(), step) != c.failingSteps.end()) {
                 throw std::runtime_error("injected failure");
             }
         };
 
-        EXPECT_THROW(restoreDatabase(live.db(), file, kNow), std::runtime_error);
+        std::string message;
+        try {
+            restoreDatabase(live.db(), file, kNow);
+        } catch (...) {
+            message = errorText(std::current_exception());
+        }
         fault_injection::hook() = nullptr;
 
+        EXPECT_EQ(message, c.message);
         ASSERT_TRUE(live->isOpen());
-        EXPECT_EQ(unitNames(live.db()), std::vector<std::string>{"1号車"});
+        EXPECT_EQ(unitNames(live.db()), std::vector<std::string>{c.unitName});
         EXPECT_EQ(live->db().execAndGet("PRAGMA quick_check").getString(), "ok");
         EXPECT_NO_THROW(live->saveVehicle({std::nullopt, "2号車", "", "", true}));
     }
