@@ -29,11 +29,16 @@ int userVersion(SQLite::Database& db) {
 // Brings the file to the current version inside one exclusive transaction; a file already at the
 // current version is not touched.
 void prepareSchema(SQLite::Database& db) {
+    if (userVersion(db) == AppDatabase::kSchemaVersion) {
+        return;
+    }
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::EXCLUSIVE);
+    // Read again under the lock: another program starting at the same time may have brought the file
+    // up while this one waited for it.
     const int version = userVersion(db);
     if (version == AppDatabase::kSchemaVersion) {
         return;
     }
-    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::EXCLUSIVE);
     if (version == 0) {
         schema::create(db);
     } else if (version < AppDatabase::kSchemaVersion) {
