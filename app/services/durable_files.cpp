@@ -39,6 +39,14 @@ void syncFolderOf(const std::filesystem::path& file) {
 
 } // namespace
 
+void createEmpty(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        throw std::system_error(errno, std::generic_category(), file.string());
+    }
+    ::close(descriptor);
+}
+
 void flushNewFile(const std::filesystem::path& file) {
     syncFile(file);
     syncFolderOf(file);

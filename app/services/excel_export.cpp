@@ -26,6 +26,9 @@ std::string exportExcel(AppDatabase& database, const std::string& folder, const 
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     try {
+        // The writer says only that it failed; a folder that is missing or cannot be written must
+        // reach the user as the file system's own failure.
+        durable::createEmpty(temporary);
         writeXlsx(sheets, temporary.string());
         durable::replaceWith(temporary, path);
     } catch (...) {
