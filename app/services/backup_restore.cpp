@@ -155,7 +155,6 @@ std::string backupDatabase(AppDatabase& database, const std::string& folder, con
     try {
         removeWithJournal(temporary);
         vacuum.exec();
-        fault_injection::reach("backup-written");
         durable::publishNew(temporary, path);
     } catch (...) {
         removeWithJournal(temporary);
