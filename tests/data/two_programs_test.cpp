@@ -44,6 +44,8 @@ TEST(TwoPrograms, StartingAtOnceOnAnOldFileUpgradeItOnce) {
         testing::TempDir folder;
         const std::string path = folder.file("rolvane.db");
         SQLite::Database third = testing::createLegacyDatabase(path, version);
+        // Its commit waits while a program reads.
+        third.setBusyTimeout(AppDatabase::kBusyTimeoutMs);
         third.exec("BEGIN IMMEDIATE");
 
         std::array<std::string, 2> failures;
