@@ -36,8 +36,8 @@ void AppController::load() {
     m_installationRows = m_database.installationRows();
     m_treadInspections = m_database.treadInspections();
     m_replacementRecords = m_database.replacementRecords();
-    m_averageMonths = int(m_database.settingInt("average_months", 3));
-    m_fiscalStartMonth = int(m_database.settingInt("fiscal_start_month", 4));
+    m_averageMonths = m_database.averageMonths();
+    m_fiscalStartMonth = m_database.fiscalStartMonth();
     m_leadTimeMonths = leadTimeOrDefault(m_database.settingInt(kLeadTimeSettingKey, kDefaultLeadTimeMonths));
     notifyListeners();
 }

@@ -51,16 +51,36 @@ TEST_F(Controller, EmptyDatabaseLoadsEmptyListsAndDefaultSettings) {
     EXPECT_EQ(notifications, 2);
 }
 
-TEST_F(Controller, SettingThatIsNoNumberLoadsAsItsFallback) {
-    store->setSetting("average_months", 12);
-    store->setSetting("fiscal_start_month", 1);
-    controller.load();
-    testing::execSql(store.db(), "UPDATE settings SET value='x'");
+// The file can be edited outside the program: only values the settings screen offers are taken.
+TEST_F(Controller, SettingOutsideTheOfferedChoicesLoadsAsItsDefault) {
+    struct Case {
+        const char* averageMonths;
+        const char* fiscalStartMonth;
+        int expectedAverageMonths;
+        int expectedFiscalStartMonth;
+    } cases[] = {
+        {"6", "1", 6, 1},
+        {"12", "12", 12, 12},
+        {"x", "x", 3, 4},
+        {"1000000000", "0", 3, 4},
+        {"2147483647", "13", 3, 4},
+        {"5", "-4", 3, 4},
+        {"-3", "99999999999999999999", 3, 4},
+    };
+    addTire(store.db(), "T1");
+    for (const Case& c : cases) {
+        testing::execSql(store.db(), std::string("UPDATE settings SET value='") + c.averageMonths +
+                                         "' WHERE key='average_months'");
+        testing::execSql(store.db(), std::string("UPDATE settings SET value='") + c.fiscalStartMonth +
+                                         "' WHERE key='fiscal_start_month'");
 
-    controller.load();
+        controller.load();
 
-    EXPECT_EQ(controller.averageMonths(), 3);
-    EXPECT_EQ(controller.fiscalStartMonth(), 4);
+        EXPECT_EQ(controller.averageMonths(), c.expectedAverageMonths) << c.averageMonths;
+        EXPECT_EQ(controller.fiscalStartMonth(), c.expectedFiscalStartMonth) << c.fiscalStartMonth;
+        // The export's budget sheet shows the period the plan used.
+        EXPECT_EQ(store->dashboardRows().front().averageMonths, c.expectedAverageMonths) << c.averageMonths;
+    }
 }
 
 TEST_F(Controller, LeadTimeOutsideItsChoicesLoadsAsTheDefault) {

@@ -20,6 +20,8 @@ namespace rolvane {
 class AppDatabase {
 public:
     static constexpr int kSchemaVersion = 4;
+    // How long a connection waits for another program's write before it fails as busy.
+    static constexpr int kBusyTimeoutMs = 5000;
 
     AppDatabase();
     ~AppDatabase();
@@ -48,6 +50,9 @@ public:
     // First column of the first row, when it is an integer.
     static std::optional<std::int64_t> firstIntValue(SQLite::Statement& query);
     std::int64_t settingInt(const std::string& key, std::int64_t fallback);
+    // The two settings; the default when missing, not a number or not one the settings screen offers.
+    int averageMonths();
+    int fiscalStartMonth();
 
     // Reads
     std::vector<Vehicle> vehicles();

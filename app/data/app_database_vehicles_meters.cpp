@@ -1,6 +1,8 @@
 // Vehicles, odometer readings, brand options and settings.
 #include "data/app_database.h"
+
 #include "data/sql_helpers.h"
+#include "data/text_checks.h"
 #include "domain/errors.h"
 #include "domain/reading_messages.h"
 #include "domain/text_rules.h"
@@ -58,8 +60,9 @@ std::int64_t AppDatabase::saveVehicle(const Vehicle& vehicle) {
     if (isAsciiDigits(unitName)) {
         unitName += "号車";
     }
-    const std::string registration = trim(vehicle.registrationNumber);
-    const std::string notes = trim(vehicle.notes);
+    checkedText(unitName);
+    const std::string registration = checkedText(trim(vehicle.registrationNumber));
+    const std::string notes = checkedText(trim(vehicle.notes));
     const int active = vehicle.active ? 1 : 0;
     if (!vehicle.id) {
         SQLite::Statement insert(
@@ -237,7 +240,7 @@ void AppDatabase::deleteMeterRecord(std::int64_t id) {
 }
 
 void AppDatabase::saveTireBrandOption(const std::string& name) {
-    const std::string trimmed = trim(name);
+    const std::string trimmed = checkedText(trim(name));
     if (trimmed.empty()) {
         throw StateError("メーカー・銘柄を入力してください。");
     }

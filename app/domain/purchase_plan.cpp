@@ -104,9 +104,7 @@ bool groupComesFirst(const PurchaseGroup& a, const PurchaseGroup& b) {
 } // namespace
 
 int leadTimeOrDefault(std::int64_t stored) {
-    const bool offered =
-        std::find(kLeadTimeChoices.begin(), kLeadTimeChoices.end(), stored) != kLeadTimeChoices.end();
-    return offered ? int(stored) : kDefaultLeadTimeMonths;
+    return isLeadTimeChoice(stored) ? int(stored) : kDefaultLeadTimeMonths;
 }
 
 std::vector<PurchaseItem> purchaseItems(const std::vector<ReplacementPlan>& plans, const StockInputs& stock,

@@ -6,6 +6,7 @@
 #include "domain/date.h"
 #include "domain/records.h"
 #include "domain/replacement_plan.h"
+#include "domain/setting_choices.h"
 
 #include <array>
 #include <cstdint>
@@ -15,11 +16,7 @@
 
 namespace rolvane {
 
-// Months between placing an order and having the tires: the choices and the value of a missing or
-// unusable setting.
-inline constexpr std::array<int, 4> kLeadTimeChoices{0, 1, 2, 3};
-inline constexpr int kDefaultLeadTimeMonths = 1;
-inline const char* const kLeadTimeSettingKey = "order_lead_months";
+// The lead time a stored setting gives: its value when offered, else the default.
 int leadTimeOrDefault(std::int64_t stored);
 
 inline const char* const kNoSizeLabel = "サイズ未入力";

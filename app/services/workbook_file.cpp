@@ -9,6 +9,9 @@ void writeWorkbookFile(const std::vector<ExportSheet>& sheets, const std::filesy
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     try {
+        // The writer says only that it failed; a folder that is missing or cannot be written must
+        // reach the user as the file system's own failure.
+        durable::createEmpty(temporary);
         writeXlsx(sheets, temporary.string());
         durable::replaceWith(temporary, path);
     } catch (...) {

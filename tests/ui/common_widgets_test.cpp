@@ -95,6 +95,13 @@ TEST(FormDialog, StaysOpenWithTheFirstFailedCheckOrTheStoreRefusal) {
     EXPECT_EQ(f.field->text(), "refused");
 }
 
+TEST(TextField, KeepsATextLongerThanALineEditsDefaultLimit) {
+    TextField field(QStringLiteral("備考"));
+    const QString pasted(40000, QLatin1Char('x'));
+    field.setText(pasted);
+    EXPECT_EQ(field.text(), pasted);
+}
+
 TEST(FormDialog, EnterConfirmsAndEscapeCancels) {
     FormDialogFixture f;
     f.field->setText(QStringLiteral("T001"));
