@@ -9,6 +9,8 @@
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
 
 #include <iconv.h>
 
@@ -300,6 +302,31 @@ bool hasAnyCell(const Spreadsheet& spreadsheet) {
     return false;
 }
 
+// Two forms of xlsx that liborcus passes over without a word: parts named by absolute targets, and
+// texts written inline in the cells (both come from scripts rather than office programs). Reading
+// such a file would lose its texts, so it is refused with the way out.
+bool hasUnreadableXlsxParts(std::string_view bytes) {
+    orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    orcus::zip_archive archive(&stream);
+    archive.load();
+    std::vector<unsigned char> part;
+    const auto contains = [&part](std::string_view text) {
+        return std::string_view(reinterpret_cast<const char*>(part.data()), part.size()).find(text) !=
+               std::string_view::npos;
+    };
+    if (archive.read_file_entry("xl/_rels/workbook.xml.rels", part) && contains("Target=\"/")) {
+        return true;
+    }
+    for (std::size_t i = 0; i < archive.get_file_entry_count(); ++i) {
+        const std::string_view name = archive.get_file_entry_name(i);
+        if (name.starts_with("xl/worksheets/") && name.ends_with(".xml") &&
+            archive.read_file_entry(name, part) && contains("t=\"inlineStr\"")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Spreadsheet readWith(orcus::iface::import_filter& filter, WorkbookReader& reader, std::string_view content) {
     try {
         filter.read_stream(content);
@@ -325,6 +352,15 @@ Spreadsheet readSpreadsheet(const std::string& path, TextEncoding encoding) {
     if (startsWith(bytes, "PK\x03\x04")) {
         const auto format = orcus::detect(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         if (format == orcus::format_t::xlsx) {
+            bool unreadableParts = false;
+            try {
+                unreadableParts = hasUnreadableXlsxParts(bytes);
+            } catch (const std::exception&) {
+                throw FormatError(kNotASpreadsheetMessage);
+            }
+            if (unreadableParts) {
+                throw FormatError(kResaveSpreadsheetMessage);
+            }
             orcus::orcus_xlsx filter(&reader);
             spreadsheet = readWith(filter, reader, bytes);
         } else if (format == orcus::format_t::ods) {

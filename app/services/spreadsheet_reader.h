@@ -17,6 +17,8 @@ inline const char* const kProtectedSpreadsheetMessage =
     "パスワードで保護されたファイルは読み込めません。保護を外して保存し直してください。";
 inline const char* const kOldExcelMessage =
     "古い形式（xls）のファイルは読み込めません。xlsx形式で保存し直してください。";
+inline const char* const kResaveSpreadsheetMessage = "このxlsxファイルは書き方の一部を読み取れません。表計算"
+                                                     "ソフトで開いて保存し直してから取り込んでください。";
 inline const char* const kUnreadableFileMessage = "ファイルを開けませんでした。";
 inline const char* const kUnknownEncodingMessage =
     "ファイルの文字コードを読み取れませんでした。UTF-8かShift_JISで保存してください。";
