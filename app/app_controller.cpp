@@ -108,6 +108,11 @@ std::int64_t AppController::saveTire(const Tire& tire) {
     return id;
 }
 
+void AppController::importTires(const std::vector<Tire>& tires) {
+    m_database.saveTires(tires);
+    load();
+}
+
 void AppController::deleteTire(std::int64_t id) {
     m_database.deleteTire(id);
     load();

@@ -66,6 +66,8 @@ public:
     void setAverageMonths(int months);
     void setFiscalStartMonth(int month);
     std::int64_t saveTire(const Tire& tire);
+    // Tires brought in from a spreadsheet: one write for all, one reload.
+    void importTires(const std::vector<Tire>& tires);
     void deleteTire(std::int64_t id);
     void saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
                                std::optional<std::int64_t> actualDistance, std::int64_t plannedDistance,
