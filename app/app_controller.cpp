@@ -2,6 +2,7 @@
 
 #include "services/backup_restore.h"
 #include "services/excel_export.h"
+#include "services/spreadsheet_reader.h"
 
 namespace rolvane {
 
@@ -171,6 +172,10 @@ void AppController::restore(const std::string& file, const LocalDateTime& now) {
 
 std::string AppController::exportExcel(const std::string& folder, const Date& today) {
     return rolvane::exportExcel(m_database, folder, today);
+}
+
+Spreadsheet AppController::readSpreadsheet(const std::string& path, TextEncoding encoding) {
+    return rolvane::readSpreadsheet(path, encoding);
 }
 
 std::string AppController::databasePath() const {

@@ -2,6 +2,7 @@
 
 #include "data/app_database.h"
 #include "domain/local_date_time.h"
+#include "domain/spreadsheet.h"
 
 #include <cstdint>
 #include <functional>
@@ -93,6 +94,9 @@ public:
     std::string backup(const std::string& folder, const LocalDateTime& now);
     void restore(const std::string& file, const LocalDateTime& now);
     std::string exportExcel(const std::string& folder, const Date& today);
+    // A user's spreadsheet for an import (nothing in the store changes). Reads no state, so it may
+    // run on another thread.
+    static Spreadsheet readSpreadsheet(const std::string& path, TextEncoding encoding);
     // The database file's path, empty before the store was ever opened.
     std::string databasePath() const;
 

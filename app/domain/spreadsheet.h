@@ -37,4 +37,7 @@ struct Spreadsheet {
     std::vector<SpreadsheetSheet> sheets;
 };
 
+// How the bytes of a text file (csv) are read.
+enum class TextEncoding { automatic, utf8, shiftJis };
+
 } // namespace rolvane

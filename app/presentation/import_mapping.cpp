@@ -66,6 +66,30 @@ std::optional<std::size_t> detectHeaderRow(const SpreadsheetSheet& sheet) {
     return std::nullopt;
 }
 
+std::string columnChoiceText(std::size_t column, const SpreadsheetRow& header) {
+    std::string letters;
+    for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26) {
+        letters.insert(letters.begin(), char('A' + (n - 1) % 26));
+    }
+    const std::string name = column < header.size() ? readImportText(header[column]) : std::string();
+    return letters + "列" + (name.empty() ? "" : "：" + name);
+}
+
+std::string headerSummary(const SpreadsheetRow& header) {
+    std::string summary;
+    for (const SpreadsheetCell& cell : header) {
+        const std::string text = readImportText(cell);
+        if (!text.empty()) {
+            summary += (summary.empty() ? "" : " ・ ") + text;
+        }
+    }
+    return summary;
+}
+
+std::string fieldChoiceLabel(const ImportFieldInfo& field) {
+    return field.required ? field.label + "（必須）" : field.label;
+}
+
 std::string headerKey(const std::string& header) {
     std::string key;
     for (char c : halfWidth(header)) {

@@ -58,6 +58,13 @@ std::optional<std::size_t> detectHeaderRow(const SpreadsheetSheet& sheet);
 // serves one field at most; the first column naming a field wins.
 std::vector<std::optional<std::size_t>> matchColumns(ImportKind kind, const SpreadsheetRow& header);
 
+// A column as the mapping drop-downs offer it: "A列：タイヤNo", or "C列" under an empty header.
+std::string columnChoiceText(std::size_t column, const SpreadsheetRow& header);
+// The header row's texts joined for the wizard to show: "タイヤNo ・ メーカー ・ 購入日".
+std::string headerSummary(const SpreadsheetRow& header);
+// A field's drop-down label: required ones say so, "タイヤ番号（必須）".
+std::string fieldChoiceLabel(const ImportFieldInfo& field);
+
 // The header name without spaces, in half width and lower case: what matching compares.
 std::string headerKey(const std::string& header);
 

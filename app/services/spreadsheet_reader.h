@@ -9,8 +9,6 @@
 
 namespace rolvane {
 
-enum class TextEncoding { automatic, utf8, shiftJis };
-
 inline const char* const kNotASpreadsheetMessage =
     "スプレッドシートとして読み込めないファイルです（xlsx・ods・csvに対応しています）。";
 inline const char* const kProtectedSpreadsheetMessage =

@@ -80,5 +80,16 @@ TEST(ImportMapping, HeaderRowAndDefaultSheet) {
     EXPECT_EQ(defaultSheetIndex(ImportKind::tires, Spreadsheet{{{"Sheet1", {}}}}), 0u);
 }
 
+TEST(ImportMapping, TextsOfTheChoices) {
+    const SpreadsheetRow row = header({"タイヤNo", "", "メーカー"});
+    EXPECT_EQ(columnChoiceText(0, row), "A列：タイヤNo");
+    EXPECT_EQ(columnChoiceText(1, row), "B列");
+    EXPECT_EQ(columnChoiceText(26, row), "AA列");
+    EXPECT_EQ(columnChoiceText(701, row), "ZZ列");
+    EXPECT_EQ(headerSummary(row), "タイヤNo ・ メーカー");
+    EXPECT_EQ(fieldChoiceLabel(importFields(ImportKind::tires)[0]), "タイヤ番号（必須）");
+    EXPECT_EQ(fieldChoiceLabel(importFields(ImportKind::tires)[1]), "メーカー・銘柄");
+}
+
 } // namespace
 } // namespace rolvane
