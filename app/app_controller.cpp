@@ -78,6 +78,11 @@ void AppController::saveMeter(const MeterRecord& record) {
     load();
 }
 
+void AppController::saveMeters(const std::vector<MeterRecord>& records) {
+    m_database.saveMeterRecords(records);
+    load();
+}
+
 void AppController::deleteMeter(std::int64_t id) {
     m_database.deleteMeterRecord(id);
     load();

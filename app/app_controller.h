@@ -61,6 +61,8 @@ public:
     std::int64_t saveVehicle(const Vehicle& vehicle);
     void deleteVehicle(std::int64_t id);
     void saveMeter(const MeterRecord& record);
+    // All readings in one write and one reload; refused rows throw BatchRefusal and change nothing.
+    void saveMeters(const std::vector<MeterRecord>& records);
     void deleteMeter(std::int64_t id);
     void saveTireBrandOption(const std::string& name);
     void deleteTireBrandOption(const std::string& name);

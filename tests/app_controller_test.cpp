@@ -184,6 +184,12 @@ const OperationCase kOperations[] = {
          c.saveMeter(MeterRecord{truck, day("2024-05-01"), 7, true});
      },
      [](const AppController& c) { EXPECT_EQ(c.meterRows().size(), 1u); }},
+    {"saveMeters",
+     [](AppController& c, AppDatabase&, std::int64_t truck, std::int64_t) {
+         c.saveMeters({MeterRecord{truck, day("2024-04-30"), 7, false},
+                       MeterRecord{truck, day("2024-05-31"), 9, false}});
+     },
+     [](const AppController& c) { EXPECT_EQ(c.meterRows().size(), 2u); }},
     {"deleteMeter",
      [](AppController& c, AppDatabase& db, std::int64_t truck, std::int64_t) {
          db.saveMeterRecord(MeterRecord{truck, day("2024-05-01"), 7, true});

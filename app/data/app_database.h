@@ -64,6 +64,9 @@ public:
     std::int64_t saveVehicle(const Vehicle& vehicle);
     void deleteVehicle(std::int64_t id);
     void saveMeterRecord(const MeterRecord& record);
+    // Each record checked and written exactly as saveMeterRecord does, in order, in one transaction:
+    // all or nothing. Refused rows throw BatchRefusal listing every one of them.
+    void saveMeterRecords(const std::vector<MeterRecord>& records);
     void deleteMeterRecord(std::int64_t id);
     void saveTireBrandOption(const std::string& name);
     int deleteTireBrandOption(const std::string& name);
