@@ -86,6 +86,11 @@ std::string headerSummary(const SpreadsheetRow& header) {
     return summary;
 }
 
+std::string rowChoiceText(std::size_t row, const SpreadsheetRow& cells) {
+    const std::string summary = headerSummary(cells);
+    return std::to_string(row + 1) + "行目" + (summary.empty() ? "（空）" : "：" + summary);
+}
+
 std::string fieldChoiceLabel(const ImportFieldInfo& field) {
     return field.required ? field.label + "（必須）" : field.label;
 }

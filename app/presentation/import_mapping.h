@@ -62,6 +62,10 @@ std::vector<std::optional<std::size_t>> matchColumns(ImportKind kind, const Spre
 std::string columnChoiceText(std::size_t column, const SpreadsheetRow& header);
 // The header row's texts joined for the wizard to show: "タイヤNo ・ メーカー ・ 購入日".
 std::string headerSummary(const SpreadsheetRow& header);
+// A row as the header-row drop-down offers it: "2行目：タイヤNo ・ メーカー", "5行目（空）".
+std::string rowChoiceText(std::size_t row, const SpreadsheetRow& cells);
+// How many of a sheet's first rows the header-row drop-down offers.
+inline constexpr std::size_t kHeaderRowChoices = 30;
 // A field's drop-down label: required ones say so, "タイヤ番号（必須）".
 std::string fieldChoiceLabel(const ImportFieldInfo& field);
 

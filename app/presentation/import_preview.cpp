@@ -277,6 +277,14 @@ bool importBlocked(const std::vector<ImportRow>& rows, const std::vector<bool>& 
     return countOf(rows, ticked, ImportOutcome::refused) > 0;
 }
 
+std::optional<std::string> importBlockedHint(const std::vector<ImportRow>& rows,
+                                             const std::vector<bool>& ticked) {
+    if (!importBlocked(rows, ticked)) {
+        return std::nullopt;
+    }
+    return "取り込めない行があります。チェックを外すか、ファイルを直してから選び直してください。";
+}
+
 std::string importDoneMessage(ImportKind kind, std::size_t added, std::size_t skipped) {
     const std::string unit = kind == ImportKind::tires ? " 本" : " 件";
     const std::string what = kind == ImportKind::tires ? "タイヤ " : "メーター記録 ";

@@ -60,6 +60,9 @@ bool importBlocked(const std::vector<ImportRow>& rows, const std::vector<bool>& 
 
 // "タイヤ 120 本を取り込みました（スキップ 3 本）", "メーター記録 240 件を取り込みました（スキップ 2 件）".
 std::string importDoneMessage(ImportKind kind, std::size_t added, std::size_t skipped);
+// What to do while ticked refused rows stop the import, or nothing.
+std::optional<std::string> importBlockedHint(const std::vector<ImportRow>& rows,
+                                             const std::vector<bool>& ticked);
 // The counts above the preview: "追加 120 ・ スキップ 3 ・ 取り込めない 2".
 std::string importCountsText(const std::vector<ImportRow>& rows, const std::vector<bool>& ticked);
 

@@ -87,6 +87,8 @@ TEST(ImportMapping, TextsOfTheChoices) {
     EXPECT_EQ(columnChoiceText(26, row), "AA列");
     EXPECT_EQ(columnChoiceText(701, row), "ZZ列");
     EXPECT_EQ(headerSummary(row), "タイヤNo ・ メーカー");
+    EXPECT_EQ(rowChoiceText(1, row), "2行目：タイヤNo ・ メーカー");
+    EXPECT_EQ(rowChoiceText(4, {}), "5行目（空）");
     EXPECT_EQ(fieldChoiceLabel(importFields(ImportKind::tires)[0]), "タイヤ番号（必須）");
     EXPECT_EQ(fieldChoiceLabel(importFields(ImportKind::tires)[1]), "メーカー・銘柄");
 }

@@ -83,11 +83,13 @@ TEST(TireImport, EachRowIsAddedSkippedOrRefusedWithItsReason) {
 
     std::vector<bool> ticked(preview.rows.size(), true);
     EXPECT_TRUE(importBlocked(preview.rows, ticked));
+    EXPECT_TRUE(importBlockedHint(preview.rows, ticked));
     EXPECT_EQ(importCountsText(preview.rows, ticked), "追加 1 ・ スキップ 1 ・ 取り込めない 6");
     for (std::size_t i = 2; i < ticked.size(); ++i) {
         ticked[i] = false;
     }
     EXPECT_FALSE(importBlocked(preview.rows, ticked));
+    EXPECT_EQ(importBlockedHint(preview.rows, ticked), std::nullopt);
     EXPECT_EQ(tiresToImport(preview, ticked).size(), 1u);
 }
 

@@ -20,9 +20,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -41,6 +42,18 @@ QString wizardTitle(ImportKind kind) {
                                      : QStringLiteral("メーター記録を取り込み");
 }
 
+// Rows are selected whole; the frame Qt draws round the current cell would only clutter them.
+class WholeRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
 // A padded page; the mapping page scrolls when its drop-downs outgrow the dialog.
 QWidget* padded(QLayout* content) {
     auto* page = new QWidget;
@@ -56,9 +69,9 @@ ImportWizard::ImportWizard(AppController& controller, ImportKind kind, const Dat
       m_stepLabel(createLabel({}, TextRole::subtitle)), m_fileName(createLabel({}, TextRole::body)),
       m_chooseFile(createButton(QStringLiteral("ファイルを選択"), ButtonVariant::outlined,
                                 QStringLiteral("upload_file"))),
-      m_sheet(nullptr), m_encoding(nullptr), m_headerRow(new QSpinBox),
-      m_header(createLabel({}, TextRole::body)), m_progress(new QProgressBar),
-      m_counts(createLabel({}, TextRole::body)), m_table(new QTableView),
+      m_sheet(nullptr), m_encoding(nullptr), m_headerRow(nullptr), m_sheetRows(new QTableWidget),
+      m_progress(new QProgressBar), m_counts(createLabel({}, TextRole::body)),
+      m_blockedHint(createLabel({}, TextRole::warning)), m_table(new QTableView),
       m_model(new ImportPreviewModel(kind, this)),
       m_back(createButton(QStringLiteral("戻る"), ButtonVariant::text)),
       m_next(createButton(QStringLiteral("次へ"), ButtonVariant::filled)) {
@@ -137,33 +150,34 @@ QWidget* ImportWizard::createFilePage() {
     m_encoding->addItem(QStringLiteral("自動判別"), int(TextEncoding::automatic));
     m_encoding->addItem(QStringLiteral("UTF-8"), int(TextEncoding::utf8));
     m_encoding->addItem(QStringLiteral("Shift_JIS"), int(TextEncoding::shiftJis));
+    auto* headerRow = new ComboField(QStringLiteral("見出しの行"));
+    m_headerRow = headerRow->combo();
     m_headerRow->setObjectName(QStringLiteral("headerRowField"));
-    m_headerRow->setMinimum(1);
-    auto* headerRow = new FormField(QStringLiteral("見出しの行"), m_headerRow);
-    m_headerRow->setAccessibleName(QStringLiteral("見出しの行"));
     auto* choices = new QGridLayout;
     choices->setHorizontalSpacing(16);
     choices->setVerticalSpacing(14);
     choices->addWidget(sheet, 0, 0);
     choices->addWidget(encoding, 0, 1);
-    choices->addWidget(headerRow, 1, 0);
+    choices->addWidget(headerRow, 1, 0, 1, 2);
     choices->setColumnStretch(0, 1);
     choices->setColumnStretch(1, 1);
     content->addLayout(choices);
 
-    m_header->setObjectName(QStringLiteral("headerSummary"));
-    m_header->setWordWrap(true);
-    m_header->setTextFormat(Qt::PlainText);
-    content->addWidget(m_header);
-    content->addStretch();
+    // The sheet's first rows as they are, the header row in bold, so the user sees what is read.
+    m_sheetRows->setObjectName(QStringLiteral("sheetPreview"));
+    m_sheetRows->setAccessibleName(QStringLiteral("シートの先頭"));
+    m_sheetRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_sheetRows->setSelectionMode(QAbstractItemView::NoSelection);
+    m_sheetRows->setFocusPolicy(Qt::NoFocus);
+    m_sheetRows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_sheetRows->verticalHeader()->setDefaultSectionSize(30);
+    m_sheetRows->setWordWrap(false);
+    content->addWidget(m_sheetRows, 1);
 
     connect(m_chooseFile, &QPushButton::clicked, this, &ImportWizard::chooseFile);
-    connect(m_sheet, &QComboBox::activated, this, &ImportWizard::showSheet);
+    connect(m_sheet, &QComboBox::activated, this, [this] { showSheet(true); });
     connect(m_encoding, &QComboBox::activated, this, &ImportWizard::readChosenFile);
-    connect(m_headerRow, &QSpinBox::valueChanged, this, [this] {
-        showHeader();
-        matchFieldsToColumns();
-    });
+    connect(m_headerRow, &QComboBox::activated, this, [this] { showSheet(false); });
     return padded(content);
 }
 
@@ -187,7 +201,9 @@ QWidget* ImportWizard::createMappingPage() {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
-    area->setWidget(padded(grid));
+    QWidget* form = padded(grid);
+    form->setObjectName(QStringLiteral("dialogForm"));
+    area->setWidget(form);
     return area;
 }
 
@@ -196,6 +212,9 @@ QWidget* ImportWizard::createPreviewPage() {
     content->setSpacing(10);
     m_counts->setObjectName(QStringLiteral("importCounts"));
     content->addWidget(m_counts);
+    m_blockedHint->setObjectName(QStringLiteral("blockedHint"));
+    m_blockedHint->hide();
+    content->addWidget(m_blockedHint);
     m_table->setObjectName(QStringLiteral("previewTable"));
     m_table->setAccessibleName(QStringLiteral("取り込む内容"));
     m_table->setModel(m_model);
@@ -207,9 +226,13 @@ QWidget* ImportWizard::createPreviewPage() {
     m_table->verticalHeader()->setDefaultSectionSize(34);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setWordWrap(false);
+    m_table->setItemDelegate(new WholeRowDelegate(m_table));
     content->addWidget(m_table, 1);
     connect(m_model, &ImportPreviewModel::tickedChanged, this, [this] {
         m_counts->setText(toQString(importCountsText(m_model->rows(), m_model->ticked())));
+        const auto hint = importBlockedHint(m_model->rows(), m_model->ticked());
+        m_blockedHint->setText(toQString(hint.value_or("")));
+        m_blockedHint->setVisible(hint.has_value());
         updateButtons();
     });
     return padded(content);
@@ -280,7 +303,7 @@ void ImportWizard::fileRead() {
             m_sheet->addItem(toQString(sheet.name));
         }
         m_sheet->setCurrentIndex(int(defaultSheetIndex(m_kind, *m_spreadsheet)));
-        showSheet();
+        showSheet(true);
     }
     const bool csv = m_path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     m_encoding->setEnabled(csv);
@@ -301,27 +324,49 @@ std::optional<std::size_t> ImportWizard::headerRowIndex() const {
     if (!sheet || sheet->rows.empty()) {
         return std::nullopt;
     }
-    return std::size_t(m_headerRow->value() - 1);
-}
-
-void ImportWizard::showSheet() {
-    const SpreadsheetSheet* sheet = currentSheet();
-    const QSignalBlocker blocker(m_headerRow);
-    m_headerRow->setMaximum(sheet ? std::max(1, int(sheet->rows.size())) : 1);
-    m_headerRow->setValue(sheet ? int(detectHeaderRow(*sheet).value_or(0)) + 1 : 1);
-    showHeader();
-    matchFieldsToColumns();
-}
-
-void ImportWizard::showHeader() {
-    const SpreadsheetSheet* sheet = currentSheet();
-    const auto header = headerRowIndex();
-    if (!sheet || !header || *header >= sheet->rows.size()) {
-        m_header->setText(sheet ? QStringLiteral("このシートにはデータがありません。") : QString());
-    } else {
-        m_header->setText(QStringLiteral("見出し：") + toQString(headerSummary(sheet->rows[*header])));
+    if (m_headerRow->currentIndex() < 0) {
+        return std::nullopt;
     }
-    updateButtons();
+    return std::size_t(m_headerRow->currentIndex());
+}
+
+void ImportWizard::showSheet(bool detectHeader) {
+    const SpreadsheetSheet* sheet = currentSheet();
+    if (detectHeader) {
+        m_headerRow->clear();
+        const std::size_t rows = sheet ? std::min(sheet->rows.size(), kHeaderRowChoices) : 0;
+        for (std::size_t row = 0; row < rows; ++row) {
+            m_headerRow->addItem(toQString(rowChoiceText(row, sheet->rows[row])));
+        }
+        const std::size_t detected = sheet ? detectHeaderRow(*sheet).value_or(0) : 0;
+        m_headerRow->setCurrentIndex(rows == 0 ? -1 : int(std::min(detected, rows - 1)));
+    }
+    const auto header = headerRowIndex();
+    const std::size_t shown = sheet ? std::min<std::size_t>(sheet->rows.size(), kHeaderRowChoices) : 0;
+    std::size_t width = 0;
+    for (std::size_t row = 0; row < shown; ++row) {
+        width = std::max(width, sheet->rows[row].size());
+    }
+    m_sheetRows->clear();
+    m_sheetRows->setRowCount(int(shown));
+    m_sheetRows->setColumnCount(int(width));
+    for (std::size_t column = 0; column < width; ++column) {
+        m_sheetRows->setHorizontalHeaderItem(int(column),
+                                             new QTableWidgetItem(toQString(columnChoiceText(column, {}))));
+    }
+    for (std::size_t row = 0; row < shown; ++row) {
+        for (std::size_t column = 0; column < sheet->rows[row].size(); ++column) {
+            auto* item = new QTableWidgetItem(toQString(sheet->rows[row][column].displayText()));
+            if (header && row == *header) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            m_sheetRows->setItem(int(row), int(column), item);
+        }
+    }
+    m_sheetRows->resizeColumnsToContents();
+    matchFieldsToColumns();
 }
 
 void ImportWizard::matchFieldsToColumns() {
@@ -380,6 +425,7 @@ void ImportWizard::showPreview() {
         m_model->setRows(m_readingPreview.rows);
     }
     m_table->resizeColumnsToContents();
+    m_table->setCurrentIndex(m_model->index(0, ImportPreviewModel::tick));
 }
 
 void ImportWizard::goTo(int next) {

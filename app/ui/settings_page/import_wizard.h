@@ -20,9 +20,9 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QSpinBox;
 class QStackedWidget;
 class QTableView;
+class QTableWidget;
 
 namespace rolvane {
 
@@ -45,8 +45,8 @@ public:
     QPushButton* chooseFileButton() const { return m_chooseFile; }
     QComboBox* sheetBox() const { return m_sheet; }
     QComboBox* encodingBox() const { return m_encoding; }
-    QSpinBox* headerRowBox() const { return m_headerRow; }
-    QLabel* headerLabel() const { return m_header; }
+    QComboBox* headerRowBox() const { return m_headerRow; }
+    QTableWidget* sheetPreview() const { return m_sheetRows; }
     QComboBox* fieldBox(ImportField field) const;
     QTableView* previewTable() const { return m_table; }
     ImportPreviewModel* previewModel() const { return m_model; }
@@ -70,8 +70,8 @@ private:
     void chooseFile();
     void readChosenFile();
     void fileRead();
-    void showSheet();
-    void showHeader();
+    // The chosen sheet's first rows; with `detectHeader` its header row is found again.
+    void showSheet(bool detectHeader);
     void matchFieldsToColumns();
     void showPreview();
     void goTo(int step);
@@ -100,11 +100,12 @@ private:
     QPushButton* m_chooseFile;
     QComboBox* m_sheet;
     QComboBox* m_encoding;
-    QSpinBox* m_headerRow;
-    QLabel* m_header;
+    QComboBox* m_headerRow;
+    QTableWidget* m_sheetRows;
     QProgressBar* m_progress;
     std::vector<QComboBox*> m_fieldBoxes;
     QLabel* m_counts;
+    QLabel* m_blockedHint;
     QTableView* m_table;
     ImportPreviewModel* m_model;
     QPushButton* m_back;
