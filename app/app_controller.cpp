@@ -3,6 +3,7 @@
 #include "services/backup_restore.h"
 #include "services/excel_export.h"
 #include "services/spreadsheet_reader.h"
+#include "services/purchase_export.h"
 
 namespace rolvane {
 
@@ -38,7 +39,17 @@ void AppController::load() {
     m_replacementRecords = m_database.replacementRecords();
     m_averageMonths = int(m_database.settingInt("average_months", 3));
     m_fiscalStartMonth = int(m_database.settingInt("fiscal_start_month", 4));
+    m_leadTimeMonths = leadTimeOrDefault(m_database.settingInt(kLeadTimeSettingKey, kDefaultLeadTimeMonths));
     notifyListeners();
+}
+
+PlanInputs AppController::planInputs() const {
+    return {m_tires,     m_activeInstallations, m_installationRows,
+            m_meterRows, m_treadInspections,    m_averageMonths};
+}
+
+std::vector<PurchaseItem> AppController::purchaseItems(const std::vector<ReplacementPlan>& plans) const {
+    return rolvane::purchaseItems(plans, {m_tires, m_installationRows, m_treadInspections}, m_leadTimeMonths);
 }
 
 ListenerHandle AppController::addListener(std::function<void()> listener) {
@@ -105,6 +116,11 @@ void AppController::setAverageMonths(int months) {
 
 void AppController::setFiscalStartMonth(int month) {
     m_database.setSetting("fiscal_start_month", month);
+    load();
+}
+
+void AppController::setLeadTimeMonths(int months) {
+    m_database.setSetting(kLeadTimeSettingKey, months);
     load();
 }
 
@@ -181,6 +197,10 @@ std::string AppController::exportExcel(const std::string& folder, const Date& to
 
 Spreadsheet AppController::readSpreadsheet(const std::string& path, TextEncoding encoding) {
     return rolvane::readSpreadsheet(path, encoding);
+std::string AppController::exportPurchasePlan(const std::string& folder, int year, PurchaseMonth month,
+                                              const Date& today) {
+    const auto items = purchaseItems(createPlans(planInputs(), today));
+    return rolvane::exportPurchasePlan(purchaseYear(items, year, month), folder, today);
 }
 
 std::string AppController::databasePath() const {

@@ -63,6 +63,18 @@ TEST_F(Controller, SettingThatIsNoNumberLoadsAsItsFallback) {
     EXPECT_EQ(controller.fiscalStartMonth(), 4);
 }
 
+TEST_F(Controller, LeadTimeOutsideItsChoicesLoadsAsTheDefault) {
+    EXPECT_EQ(controller.leadTimeMonths(), 1);
+    for (const auto& [stored, loaded] : std::vector<std::pair<const char*, int>>{
+             {"0", 0}, {"3", 3}, {"4", 1}, {"-1", 1}, {"99999999999", 1}, {"x", 1}}) {
+        testing::execSql(store.db(), std::string("INSERT OR REPLACE INTO settings (key, value) VALUES "
+                                                 "('order_lead_months', '") +
+                                         stored + "')");
+        controller.load();
+        EXPECT_EQ(controller.leadTimeMonths(), loaded) << stored;
+    }
+}
+
 TEST_F(Controller, LoadFailingPartWayKeepsTheEarlierFieldsAndNotifiesNobody) {
     addVehicle(store.db(), "1号車");
     addTire(store.db(), "T1");
@@ -216,6 +228,9 @@ const OperationCase kOperations[] = {
          c.importTires({testing::newTire("N1"), testing::newTire("N2")});
      },
      [](const AppController& c) { EXPECT_EQ(c.tires().size(), 3u); }},
+    {"setLeadTimeMonths",
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.setLeadTimeMonths(3); },
+     [](const AppController& c) { EXPECT_EQ(c.leadTimeMonths(), 3); }},
     {"saveTire",
      [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.saveTire(testing::newTire("N1")); },
      [](const AppController& c) { EXPECT_EQ(c.tires().size(), 2u); }},

@@ -17,12 +17,12 @@ namespace {
 // A month's distance beyond this many times the vehicle's average is worth a second look.
 constexpr double kUnusualDistanceFactor = 3.0;
 
-const char* const kZeroUnconfirmed = "走行0kmです。確認済みならチェックしてください。";
+const char* const kZeroUnconfirmed = "走行0kmです。確認済みならチェック";
 const char* const kStoredText = "登録済み";
 const char* const kStoredChangedText = "登録済みの値を修正";
 
 std::string unusualDistanceText(double averageMonthlyKm) {
-    return "月平均 " + formatNumber(averageMonthlyKm) + " km の3倍を超えています。値を確認してください。";
+    return "月平均（" + formatNumber(averageMonthlyKm) + " km）の3倍を超えています。";
 }
 
 std::optional<double> mean(const std::vector<std::optional<std::int64_t>>& distances) {
@@ -219,34 +219,26 @@ std::size_t MonthEndSheet::paste(std::size_t first, std::string_view clipboard) 
     return overflow;
 }
 
-std::vector<std::size_t> MonthEndSheet::pendingRows() const {
+std::vector<std::size_t> MonthEndSheet::rowsWhere(bool (*test)(const RowStatus&)) const {
     std::vector<std::size_t> rows;
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (status(row).pending) {
+        if (test(status(row))) {
             rows.push_back(row);
         }
     }
     return rows;
+}
+
+std::vector<std::size_t> MonthEndSheet::pendingRows() const {
+    return rowsWhere([](const RowStatus& status) { return status.pending; });
 }
 
 std::vector<std::size_t> MonthEndSheet::refusedRows() const {
-    std::vector<std::size_t> rows;
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (status(row).tone == RowTone::error) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
+    return rowsWhere([](const RowStatus& status) { return status.tone == RowTone::error; });
 }
 
 std::vector<std::size_t> MonthEndSheet::corrections() const {
-    std::vector<std::size_t> rows;
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (status(row).correction) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
+    return rowsWhere([](const RowStatus& status) { return status.correction; });
 }
 
 bool MonthEndSheet::savedConfirmedZero(const Row& row, const RowStatus& status) const {

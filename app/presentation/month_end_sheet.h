@@ -114,6 +114,7 @@ private:
     };
 
     std::optional<std::string> refusal(const Row& row, std::int64_t value) const;
+    std::vector<std::size_t> rowsWhere(bool (*test)(const RowStatus&)) const;
     bool savedConfirmedZero(const Row& row, const RowStatus& status) const;
 
     Date m_monthEnd;

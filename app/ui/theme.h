@@ -64,6 +64,8 @@ inline const QColor selectedCard{0xF2, 0xF8, 0xFA};
 inline const QColor rowBoxBorder{0xDC, 0xE3, 0xE8};
 inline const QColor rowBoxHoverBorder{0x9F, 0xC9, 0xD6};
 inline const QColor rowBoxMuted{0x5C, 0x65, 0x6B};
+// The purchase table's months without tires.
+inline const QColor faintCount{0xB4, 0xBC, 0xC2};
 // The truck diagram: its frame, the outline drawn until the picture is there, the wheel slots (dark,
 // like tires) and the places beside the truck (light), the tire chips and the drop highlight.
 inline const QColor truckFrameFill{0xEE, 0xF3, 0xF6};

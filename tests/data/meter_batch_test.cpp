@@ -122,7 +122,9 @@ TEST(SaveMeterRecords, WritesWhatSavingTheRowsOneByOneWrites) {
 
     batch->saveMeterRecords(monthEndBatch(batch.db()));
 
-    EXPECT_EQ(testing::dumpDatabase(batch->db()), testing::dumpDatabase(oneByOne->db()));
+    // Compared through the reads: the two files differ in their rows' creation times.
+    EXPECT_EQ(batch->meterRows(), oneByOne->meterRows());
+    EXPECT_EQ(batch->installationRows(), oneByOne->installationRows());
     std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>> periods;
     for (const InstallationRow& row : batch->installationRows()) {
         periods.emplace_back(row.startOdometer, row.endOdometer);

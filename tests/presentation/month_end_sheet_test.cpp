@@ -85,8 +85,8 @@ struct StatusCase {
     bool correction;
 };
 
-const char* const kZero = "走行0kmです。確認済みならチェックしてください。";
-const char* const kUnusual = "月平均 5,000 km の3倍を超えています。値を確認してください。";
+const char* const kZero = "走行0kmです。確認済みならチェック";
+const char* const kUnusual = "月平均（5,000 km）の3倍を超えています。";
 
 TEST(MonthEndSheet, StatusOfEachTypedValue) {
     const StatusCase cases[] = {

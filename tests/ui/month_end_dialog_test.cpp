@@ -18,6 +18,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,14 +79,13 @@ protected:
         return std::nullopt;
     }
 
-    // The sheet on the end of May, shown and active, with the first row's field open.
+    // The sheet on the end of May, shown and active; it opens on the first row's field.
     std::unique_ptr<MonthEndDialog> openSheet() {
         auto dialog = std::make_unique<MonthEndDialog>(controller, kMay, kToday, nullptr);
         dialog->resize(1100, 640);
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-        dialog->table()->editRow(0);
         return dialog;
     }
     static QLineEdit* field() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
@@ -95,6 +95,13 @@ protected:
     static void type(const QString& text) {
         ASSERT_NE(field(), nullptr);
         QTest::keyClicks(field(), text);
+    }
+    // Full-width text arrives from the input method, not as key presses.
+    static void commit(const QString& text) {
+        ASSERT_NE(field(), nullptr);
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(field(), &event);
     }
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -125,7 +132,7 @@ TEST_F(MonthEndDialogTest, ChecksWhileTypingAndMovesLikeASpreadsheet) {
     EXPECT_EQ(status(*dialog, 0), "前回のメーター値より小さい値は登録できません。");
     EXPECT_EQ(field()->accessibleDescription(), "前回のメーター値より小さい値は登録できません。");
     field()->selectAll();
-    type("５５，０００");
+    commit("５５，０００");
     EXPECT_EQ(status(*dialog, 0), "");
     EXPECT_EQ(dialog->model()->index(0, MonthEndModel::distance).data().toString(), "5,000 km");
 
@@ -167,7 +174,7 @@ TEST_F(MonthEndDialogTest, SavesEveryFilledRowInOneWriteAndTheScreenShowsThem) {
     type("55,000");
     key(Qt::Key_Return);
     key(Qt::Key_Return);
-    type("７５００");
+    commit("７５００");
     key(Qt::Key_Return);
     type("320");
     EXPECT_EQ(dialog->saveButton()->text(), "3台分を保存");
@@ -238,7 +245,7 @@ TEST_F(MonthEndDialogTest, RefusedRowsAreMarkedAndNothingIsWritten) {
 TEST_F(MonthEndDialogTest, TabReachesTheZeroTickThenLeavesTheTable) {
     const auto dialog = openSheet();
     type("50000");
-    EXPECT_EQ(status(*dialog, 0), "走行0kmです。確認済みならチェックしてください。");
+    EXPECT_EQ(status(*dialog, 0), "走行0kmです。確認済みならチェック");
     key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), dialog->table());
     EXPECT_EQ(dialog->table()->currentIndex().column(), int(MonthEndModel::status));

@@ -14,27 +14,11 @@
 #include "ui/vehicle_page/vehicle_page.h"
 
 #include <QApplication>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
 namespace rolvane {
 namespace {
-
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-    }
-}
-
-void save(QWidget& widget, const QString& name) {
-    widget.show();
-    settle();
-    const QImage picture = widget.grab().toImage();
-    const QString file = testing::galleryFile(name);
-    ASSERT_FALSE(picture.isNull());
-    ASSERT_TRUE(picture.save(file)) << file.toStdString();
-}
 
 class MonthEndGallery : public ::testing::Test {
 protected:
@@ -90,7 +74,8 @@ TEST_F(MonthEndGallery, Sheet) {
         typeInto(3, -1200); // below the previous reading: refused
         typeInto(4, 41000); // far above the average month
         dialog.table()->editRow(0);
-        save(dialog, QStringLiteral("month-end-sheet-%1x%2").arg(size.width()).arg(size.height()));
+        testing::saveGalleryPicture(
+            dialog, QStringLiteral("month-end-sheet-%1x%2").arg(size.width()).arg(size.height()));
     }
 }
 
@@ -98,7 +83,8 @@ TEST_F(MonthEndGallery, BannerOnTheVehiclesScreen) {
     for (const QSize size : {QSize(1280, 720), QSize(700, 900)}) {
         VehiclePage page(*s_controller);
         page.resize(size);
-        save(page, QStringLiteral("vehicles-month-end-banner-%1x%2").arg(size.width()).arg(size.height()));
+        testing::saveGalleryPicture(
+            page, QStringLiteral("vehicles-month-end-banner-%1x%2").arg(size.width()).arg(size.height()));
     }
 }
 

@@ -3,7 +3,9 @@
 #include "app_controller.h"
 #include "domain/local_date_time.h"
 #include "presentation/formats.h"
+#include "presentation/purchase_plan_texts.h"
 #include "presentation/settings_texts.h"
+#include "ui/common/busy_cursor.h"
 #include "ui/common/buttons.h"
 #include "ui/common/card.h"
 #include "ui/common/confirmation.h"
@@ -23,7 +25,6 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -47,15 +48,6 @@ void selectValue(QComboBox* combo, int value) {
     // A stored value that is none of the choices shows as no choice.
     combo->setCurrentIndex(combo->findData(value));
 }
-
-// The wait cursor for as long as a file operation runs, however it ends.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 LocalDateTime localNow() {
     const QDateTime now = QDateTime::currentDateTime();
@@ -103,12 +95,19 @@ QWidget* SettingsPage::createPredictionCard() {
     for (int month = 1; month <= 12; ++month) {
         m_fiscalStartMonth->addItem(toQString(monthText(month)), month);
     }
+    auto* leadTime = createChoiceField(QStringLiteral("発注リードタイム"), QStringLiteral("leadTimeField"));
+    m_leadTime = leadTime->combo();
+    for (const int months : kLeadTimeChoices) {
+        m_leadTime->addItem(toQString(leadTimeText(months)), months);
+    }
     // Only the user's own choice writes; refresh() moves the selection without calling back.
     connect(m_averageMonths, &QComboBox::activated, this, &SettingsPage::setAverageMonths);
     connect(m_fiscalStartMonth, &QComboBox::activated, this, &SettingsPage::setFiscalStartMonth);
+    connect(m_leadTime, &QComboBox::activated, this, &SettingsPage::setLeadTimeMonths);
 
     card->body()->addWidget(average);
     card->body()->addWidget(fiscal);
+    card->body()->addWidget(leadTime);
     return card;
 }
 
@@ -187,6 +186,7 @@ void SettingsPage::importFromSpreadsheet(ImportKind kind) {
 void SettingsPage::refresh() {
     selectValue(m_averageMonths, controller().averageMonths());
     selectValue(m_fiscalStartMonth, controller().fiscalStartMonth());
+    selectValue(m_leadTime, controller().leadTimeMonths());
     m_brandOptions->setOptions(controller().brandOptions());
     m_databasePath->setText(toQString(controller().databasePath()));
 }
@@ -212,6 +212,13 @@ void SettingsPage::setAverageMonths(int index) {
 void SettingsPage::setFiscalStartMonth(int index) {
     const int month = m_fiscalStartMonth->itemData(index).toInt();
     if (!runShowingFailure([&] { controller().setFiscalStartMonth(month); })) {
+        refresh();
+    }
+}
+
+void SettingsPage::setLeadTimeMonths(int index) {
+    const int months = m_leadTime->itemData(index).toInt();
+    if (!runShowingFailure([&] { controller().setLeadTimeMonths(months); })) {
         refresh();
     }
 }

@@ -15,8 +15,8 @@ namespace rolvane {
 class AppController;
 class BrandOptionsCard;
 
-// "設定・バックアップ": the two prediction settings, the brand options, where the database lies, and
-// the manual backup, the restore and the Excel export.
+// "設定・バックアップ": the prediction settings and the order lead time, the brand options, where the
+// database lies, and the manual backup, the restore and the Excel export.
 class SettingsPage : public Screen {
     Q_OBJECT
 public:
@@ -27,6 +27,7 @@ public:
 
     QComboBox* averageMonthsBox() const { return m_averageMonths; }
     QComboBox* fiscalStartMonthBox() const { return m_fiscalStartMonth; }
+    QComboBox* leadTimeBox() const { return m_leadTime; }
     BrandOptionsCard* brandOptionsCard() const { return m_brandOptions; }
     QLabel* databasePathLabel() const { return m_databasePath; }
     QPushButton* backupButton() const { return m_backup; }
@@ -45,6 +46,7 @@ private:
     void deleteBrandOption(const QString& name);
     void setAverageMonths(int index);
     void setFiscalStartMonth(int index);
+    void setLeadTimeMonths(int index);
     void backup();
     void restore();
     void exportExcel();
@@ -59,6 +61,7 @@ private:
 
     QComboBox* m_averageMonths = nullptr;
     QComboBox* m_fiscalStartMonth = nullptr;
+    QComboBox* m_leadTime = nullptr;
     BrandOptionsCard* m_brandOptions = nullptr;
     QLabel* m_databasePath = nullptr;
     QPushButton* m_backup = nullptr;

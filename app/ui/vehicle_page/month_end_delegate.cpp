@@ -156,10 +156,6 @@ void MonthEndDelegate::paintStatus(QPainter* painter, const QStyleOptionViewItem
                       wrappedText(index.data().toString(), option.font, area.width(), kStatusLines));
 }
 
-QSize MonthEndDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    return {option.fontMetrics.horizontalAdvance(index.data().toString()) + 2 * padding + 2, rowHeight};
-}
-
 QWidget* MonthEndDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                         const QModelIndex& index) const {
     auto* edit = new QLineEdit(parent);

@@ -59,7 +59,8 @@ MonthEndDialog::MonthEndDialog(AppController& controller, const Date& monthEnd, 
         TextRole::muted);
     hint->setObjectName(QStringLiteral("sheetHint"));
     auto* card = new Card(nullptr, CardStyle::outlined);
-    card->body()->setContentsMargins(0, 0, 0, 0);
+    // Inside the outline and clear of its rounded corners.
+    card->body()->setContentsMargins(1, 6, 1, 6);
     card->body()->addWidget(m_table);
 
     auto* buttons = new QHBoxLayout;

@@ -114,6 +114,10 @@ QVariant MonthEndModel::data(const QModelIndex& index, int role) const {
     }
     const auto row = std::size_t(index.row());
     const SheetVehicle& vehicle = m_sheet->vehicle(row);
+    // The whole row takes the tone's tint.
+    if (role == toneRole) {
+        return int(m_sheet->status(row).tone);
+    }
     switch (index.column()) {
     case value:
         return valueData(row, role);
@@ -162,8 +166,6 @@ QVariant MonthEndModel::valueData(std::size_t row, int role) const {
         return statusDescription(m_sheet->status(row));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
-    case toneRole:
-        return int(m_sheet->status(row).tone);
     default:
         return {};
     }
@@ -186,8 +188,6 @@ QVariant MonthEndModel::statusData(std::size_t row, int role) const {
             return {};
         }
         return m_sheet->confirmedZero(row) ? Qt::Checked : Qt::Unchecked;
-    case toneRole:
-        return int(status.tone);
     default:
         return {};
     }

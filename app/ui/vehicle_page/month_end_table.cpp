@@ -22,8 +22,8 @@ struct ColumnWidths {
     int distance;
     int maximumText;
 };
-constexpr ColumnWidths kWide{196, 150, 116, 200};
-constexpr ColumnWidths kNarrow{118, 112, 90, 120};
+constexpr ColumnWidths kWide{204, 150, 124, 200};
+constexpr ColumnWidths kNarrow{118, 112, 104, 120};
 
 } // namespace
 
