@@ -197,6 +197,8 @@ std::string AppController::exportExcel(const std::string& folder, const Date& to
 
 Spreadsheet AppController::readSpreadsheet(const std::string& path, TextEncoding encoding) {
     return rolvane::readSpreadsheet(path, encoding);
+}
+
 std::string AppController::exportPurchasePlan(const std::string& folder, int year, PurchaseMonth month,
                                               const Date& today) {
     const auto items = purchaseItems(createPlans(planInputs(), today));
