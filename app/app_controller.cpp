@@ -2,6 +2,7 @@
 
 #include "services/backup_restore.h"
 #include "services/excel_export.h"
+#include "services/spreadsheet_reader.h"
 #include "services/purchase_export.h"
 
 namespace rolvane {
@@ -129,6 +130,11 @@ std::int64_t AppController::saveTire(const Tire& tire) {
     return id;
 }
 
+void AppController::importTires(const std::vector<Tire>& tires) {
+    m_database.saveTires(tires);
+    load();
+}
+
 void AppController::deleteTire(std::int64_t id) {
     m_database.deleteTire(id);
     load();
@@ -187,6 +193,10 @@ void AppController::restore(const std::string& file, const LocalDateTime& now) {
 
 std::string AppController::exportExcel(const std::string& folder, const Date& today) {
     return rolvane::exportExcel(m_database, folder, today);
+}
+
+Spreadsheet AppController::readSpreadsheet(const std::string& path, TextEncoding encoding) {
+    return rolvane::readSpreadsheet(path, encoding);
 }
 
 std::string AppController::exportPurchasePlan(const std::string& folder, int year, PurchaseMonth month,

@@ -2,6 +2,7 @@
 
 #include "data/app_database.h"
 #include "domain/local_date_time.h"
+#include "domain/spreadsheet.h"
 #include "domain/purchase_plan.h"
 
 #include <cstdint>
@@ -77,6 +78,8 @@ public:
     void setFiscalStartMonth(int month);
     void setLeadTimeMonths(int months);
     std::int64_t saveTire(const Tire& tire);
+    // Tires brought in from a spreadsheet: one write for all, one reload.
+    void importTires(const std::vector<Tire>& tires);
     void deleteTire(std::int64_t id);
     void saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
                                std::optional<std::int64_t> actualDistance, std::int64_t plannedDistance,
@@ -102,6 +105,9 @@ public:
     std::string backup(const std::string& folder, const LocalDateTime& now);
     void restore(const std::string& file, const LocalDateTime& now);
     std::string exportExcel(const std::string& folder, const Date& today);
+    // A user's spreadsheet for an import (nothing in the store changes). Reads no state, so it may
+    // run on another thread.
+    static Spreadsheet readSpreadsheet(const std::string& path, TextEncoding encoding);
     // The purchase plan of `year` as the plan screen shows it on `today`, counted by `month`.
     std::string exportPurchasePlan(const std::string& folder, int year, PurchaseMonth month,
                                    const Date& today);

@@ -243,6 +243,11 @@ const OperationCase kOperations[] = {
     {"setFiscalStartMonth",
      [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.setFiscalStartMonth(1); },
      [](const AppController& c) { EXPECT_EQ(c.fiscalStartMonth(), 1); }},
+    {"importTires",
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) {
+         c.importTires({testing::newTire("N1"), testing::newTire("N2")});
+     },
+     [](const AppController& c) { EXPECT_EQ(c.tires().size(), 3u); }},
     {"setLeadTimeMonths",
      [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.setLeadTimeMonths(3); },
      [](const AppController& c) { EXPECT_EQ(c.leadTimeMonths(), 3); }},

@@ -80,6 +80,8 @@ public:
     // Tires, inspections, replacements, distance accounting
     std::optional<std::int64_t> tireDistanceAt(std::int64_t tireId, const Date& date);
     std::int64_t saveTire(const Tire& tire);
+    // New tires in one immediate transaction: all are saved or none.
+    void saveTires(const std::vector<Tire>& tires);
     void deleteTire(std::int64_t id);
     void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
                              const std::string& notes);

@@ -100,6 +100,14 @@ std::int64_t AppDatabase::saveTire(const Tire& tire) {
     return tire.id ? *tire.id : database.getLastInsertRowid();
 }
 
+void AppDatabase::saveTires(const std::vector<Tire>& tires) {
+    SQLite::Transaction transaction(db(), SQLite::TransactionBehavior::IMMEDIATE);
+    for (const Tire& tire : tires) {
+        saveTire(tire);
+    }
+    transaction.commit();
+}
+
 void AppDatabase::deleteTire(std::int64_t id) {
     SQLite::Database& database = db();
     SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);

@@ -154,7 +154,7 @@ TEST(FileChooser, AnswersThroughTheSeam) {
     FileChooser::setNextPath(std::nullopt);
     EXPECT_EQ(chooseFolder(nullptr, QStringLiteral("バックアップ保存先を選択")),
               QStringLiteral("/tmp/backups"));
-    EXPECT_EQ(chooseOpenFile(nullptr, QStringLiteral("復元"), QStringLiteral("db")), std::nullopt);
+    EXPECT_EQ(chooseOpenFile(nullptr, QStringLiteral("復元"), {QStringLiteral("db")}), std::nullopt);
     EXPECT_EQ(FileChooser::lastTitle(), "復元");
 }
 

@@ -21,6 +21,7 @@
 #include "ui/settings_page/add_brand_dialog.h"
 #include "ui/settings_page/brand_options_card.h"
 #include "ui/settings_page/card_heading.h"
+#include "ui/settings_page/import_wizard.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -73,6 +74,7 @@ SettingsPage::SettingsPage(AppController& controller, QWidget* parent) : Screen(
     column->addWidget(m_brandOptions);
     column->addWidget(createStorageCard());
     column->addWidget(createFileActionsCard());
+    column->addWidget(createImportCard());
     column->addStretch();
     refresh();
 }
@@ -146,6 +148,39 @@ QWidget* SettingsPage::createFileActionsCard() {
     }
     card->body()->addWidget(buttons);
     return card;
+}
+
+QWidget* SettingsPage::createImportCard() {
+    auto* card = new Card;
+    card->setObjectName(QStringLiteral("importCard"));
+    auto* explanation = createLabel(
+        QStringLiteral("表計算ソフトのタイヤ台帳やメーター記録（xlsx・ods・csv）を取り込みます。"),
+        TextRole::muted, card);
+    card->body()->addLayout(
+        createCardHeading(card, QStringLiteral("upload_file"), QStringLiteral("取り込み"), explanation));
+    m_importTires = createButton(QStringLiteral("タイヤを取り込み"), ButtonVariant::outlined,
+                                 QStringLiteral("tire_repair"));
+    m_importTires->setObjectName(QStringLiteral("importTiresButton"));
+    m_importReadings = createButton(QStringLiteral("メーター記録を取り込み"), ButtonVariant::outlined,
+                                    QStringLiteral("speed"));
+    m_importReadings->setObjectName(QStringLiteral("importReadingsButton"));
+    connect(m_importTires, &QPushButton::clicked, this, [this] { importFromSpreadsheet(ImportKind::tires); });
+    connect(m_importReadings, &QPushButton::clicked, this,
+            [this] { importFromSpreadsheet(ImportKind::readings); });
+    auto* buttons = new QWidget(card);
+    auto* flow = new FlowLayout(buttons, 12);
+    flow->addWidget(m_importTires);
+    flow->addWidget(m_importReadings);
+    card->body()->addWidget(buttons);
+    return card;
+}
+
+void SettingsPage::importFromSpreadsheet(ImportKind kind) {
+    QString done;
+    if (execOwned(new ImportWizard(controller(), kind, today(), this),
+                  [&](ImportWizard& wizard) { done = wizard.doneMessage(); })) {
+        showMessage(this, done);
+    }
 }
 
 void SettingsPage::refresh() {
@@ -231,7 +266,7 @@ void SettingsPage::writeIntoChosenFolder(const QString& title,
 
 void SettingsPage::restore() {
     const auto file =
-        chooseOpenFile(this, QStringLiteral("復元するバックアップを選択"), QStringLiteral("db"));
+        chooseOpenFile(this, QStringLiteral("復元するバックアップを選択"), {QStringLiteral("db")});
     if (!file) {
         return;
     }

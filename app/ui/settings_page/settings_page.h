@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/import_mapping.h"
 #include "ui/shell/screen.h"
 
 #include <functional>
@@ -32,11 +33,14 @@ public:
     QPushButton* backupButton() const { return m_backup; }
     QPushButton* restoreButton() const { return m_restore; }
     QPushButton* exportButton() const { return m_export; }
+    QPushButton* importTiresButton() const { return m_importTires; }
+    QPushButton* importReadingsButton() const { return m_importReadings; }
 
 private:
     QWidget* createPredictionCard();
     QWidget* createStorageCard();
     QWidget* createFileActionsCard();
+    QWidget* createImportCard();
 
     void addBrandOption();
     void deleteBrandOption(const QString& name);
@@ -46,6 +50,7 @@ private:
     void backup();
     void restore();
     void exportExcel();
+    void importFromSpreadsheet(ImportKind kind);
     // Asks for a folder, lets `write` put a file there while the cursor waits, and shows `saidWhere`
     // of the file's path.
     void writeIntoChosenFolder(const QString& title,
@@ -62,6 +67,8 @@ private:
     QPushButton* m_backup = nullptr;
     QPushButton* m_restore = nullptr;
     QPushButton* m_export = nullptr;
+    QPushButton* m_importTires = nullptr;
+    QPushButton* m_importReadings = nullptr;
 };
 
 } // namespace rolvane
