@@ -2,8 +2,8 @@
 
 #include "services/backup_restore.h"
 #include "services/excel_export.h"
-#include "services/spreadsheet_reader.h"
 #include "services/purchase_export.h"
+#include "services/spreadsheet_reader.h"
 
 namespace rolvane {
 

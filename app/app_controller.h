@@ -2,8 +2,8 @@
 
 #include "data/app_database.h"
 #include "domain/local_date_time.h"
-#include "domain/spreadsheet.h"
 #include "domain/purchase_plan.h"
+#include "domain/spreadsheet.h"
 
 #include <cstdint>
 #include <functional>
