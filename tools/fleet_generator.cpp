@@ -1,6 +1,6 @@
 // Writes a generated fleet into a new database file for measuring the program at scale:
 //   rolvane_fleet_generator --vehicles N --years Y --out FILE
-//   rolvane_fleet_generator --scale small|typical|large --out FILE
+//   rolvane_fleet_generator --scale small|typical|large|xlarge --out FILE
 #include "data/app_database.h"
 #include "fleet/generated_fleet.h"
 #include "fleet/local_today.h"
@@ -15,8 +15,9 @@ using namespace rolvane;
 namespace {
 
 int usage() {
-    std::cerr << "usage: rolvane_fleet_generator (--vehicles N --years Y | --scale small|typical|large)"
-                 " --out FILE [--today YYYY-MM-DD]\n";
+    std::cerr
+        << "usage: rolvane_fleet_generator (--vehicles N --years Y | --scale small|typical|large|xlarge)"
+           " --out FILE [--today YYYY-MM-DD]\n";
     return 2;
 }
 

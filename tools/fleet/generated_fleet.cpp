@@ -24,6 +24,14 @@ constexpr int kRotationMonth = 6;
 constexpr int kWinterOnMonth = 11;
 constexpr int kWinterOffMonth = 3;
 constexpr int kSpareSwapMonth = 9;
+// With full records a wheel tire wears out after this many months on a wheel, plus up to six more.
+constexpr int kShortestWear = 15;
+
+// Months a wheel tire has run and how many it lasts.
+struct Wear {
+    int monthsRun = 0;
+    int lifetime = kShortestWear;
+};
 
 // What one vehicle carries and how far it goes.
 struct Truck {
@@ -39,7 +47,8 @@ class Generator {
 public:
     Generator(AppDatabase& database, const FleetScale& scale, const Date& today)
         : m_writer(database, today.firstOfMonthPlus(-scale.years * 12).lastOfMonth()),
-          m_months(scale.years * 12), m_trucks(std::size_t(scale.vehicles)) {
+          m_months(scale.years * 12), m_fullRecords(scale.fullRecords),
+          m_trucks(std::size_t(scale.vehicles)) {
         m_writer.setNumbering("T", 5);
     }
 
@@ -61,11 +70,13 @@ public:
                     (calendarMonth == kWinterOnMonth || calendarMonth == kWinterOffMonth)) {
                     changeSeason(v, month, calendarMonth == kWinterOnMonth);
                 }
-                if (isReplacementMonth(v, month)) {
+                if (m_fullRecords) {
+                    replaceWorn(v, month);
+                } else if (isReplacementMonth(v, month)) {
                     replaceFront(v, month);
                 }
                 if (month % 3 == 2) {
-                    inspect(v, month);
+                    m_fullRecords ? inspectAll(v, month) : inspect(v, month);
                 }
             }
             if (calendarMonth == kSpareSwapMonth && (month / 12) % 2 == 1) {
@@ -136,7 +147,11 @@ private:
         tire.initialTreadDepth = large ? 16.0 : 13.5;
         tire.replacementTreadDepth = kind == TireKind::winter ? 7.0 : 3.2;
         tire.notes = notes;
-        return m_writer.addTire(tire);
+        const std::int64_t id = m_writer.addTire(tire);
+        if (m_fullRecords) {
+            m_wear[id].lifetime = kShortestWear + int(m_random() % 7);
+        }
+        return id;
     }
 
     void mountFirstSet(std::size_t v) {
@@ -196,17 +211,37 @@ private:
     }
 
     void replaceFront(std::size_t v, int month) {
+        replace(v, month, (month / 48) % 2 == 0 ? TirePosition::frontLeft : TirePosition::frontRight);
+    }
+
+    // Every wheel tire runs down its months; one worn out is replaced, except in a month whose reading
+    // already rotates or changes that vehicle's tires (it waits for the next).
+    void replaceWorn(std::size_t v, int month) {
         Truck& truck = m_trucks[v];
-        const TirePosition position =
-            (month / 48) % 2 == 0 ? TirePosition::frontLeft : TirePosition::frontRight;
+        const int calendarMonth = m_writer.monthEnd(month).month();
+        const bool busyMonth =
+            calendarMonth == kRotationMonth ||
+            (truck.winterSet && (calendarMonth == kWinterOnMonth || calendarMonth == kWinterOffMonth));
+        for (const TirePosition position : kWheels) {
+            Wear& wear = m_wear[truck.mounted[position]];
+            if (++wear.monthsRun >= wear.lifetime && !busyMonth) {
+                replace(v, month, position);
+            }
+        }
+    }
+
+    void replace(std::size_t v, int month, TirePosition position) {
+        Truck& truck = m_trucks[v];
         const std::int64_t worn = truck.mounted[position];
         m_writer.remove(v, month, worn, "その他");
         const std::int64_t planned = truck.large ? 240000 : 150000;
         m_writer.database().saveReplacementRecord(worn, m_writer.monthEnd(month), "摩耗限度",
                                                   planned - 4000 + std::int64_t(v % 9) * 1000, planned,
                                                   v % 5 == 0 ? "偏摩耗あり" : "");
+        const TireKind kind = m_writer.tire(worn).kind;
         m_writer.dispose(worn);
-        truck.mounted[position] = newTire(v, TireKind::summer, month);
+        truck.mounted[position] = newTire(v, kind, month);
+        std::replace(truck.winters.begin(), truck.winters.end(), worn, truck.mounted[position]);
         m_writer.install(v, truck.id, month, position, truck.mounted[position]);
     }
 
@@ -218,6 +253,22 @@ private:
         const double depth = std::max(3.5, initial - 0.11 * double(month % 48));
         m_writer.database().saveTreadInspection(truck.mounted[position], m_writer.monthEnd(month), depth,
                                                 month % 12 == 11 ? "定期点検" : "");
+    }
+
+    // Every wheel each quarter, about one inspection in ten missed.
+    void inspectAll(std::size_t v, int month) {
+        const Truck& truck = m_trucks[v];
+        const double initial = truck.large ? 16.0 : 13.5;
+        for (const TirePosition position : kWheels) {
+            if (m_random() % 10 == 0) {
+                continue;
+            }
+            const std::int64_t tire = truck.mounted.at(position);
+            const Wear& wear = m_wear[tire];
+            const double depth = std::max(3.5, initial - (initial - 3.5) * wear.monthsRun / wear.lifetime);
+            m_writer.database().saveTreadInspection(tire, m_writer.monthEnd(month), depth,
+                                                    month % 12 == 11 ? "定期点検" : "");
+        }
     }
 
     // Two vehicles exchange their spares: one goes to the warehouse, the other moves across, and the
@@ -244,7 +295,9 @@ private:
 
     FleetWriter m_writer;
     int m_months;
+    bool m_fullRecords;
     std::vector<Truck> m_trucks;
+    std::map<std::int64_t, Wear> m_wear;
     std::minstd_rand m_random{20240520};
 };
 
@@ -258,7 +311,10 @@ std::optional<FleetScale> namedScale(std::string_view name) {
         return FleetScale{30, 3};
     }
     if (name == "large") {
-        return FleetScale{200, 10};
+        return FleetScale{200, 10, true};
+    }
+    if (name == "xlarge") {
+        return FleetScale{500, 10, true};
     }
     return std::nullopt;
 }
