@@ -192,7 +192,8 @@ void AppController::restore(const std::string& file, const LocalDateTime& now) {
 }
 
 std::string AppController::exportExcel(const std::string& folder, const Date& today) {
-    return rolvane::exportExcel(m_database, folder, today);
+    // The register is written from the loaded lists, which every write keeps current.
+    return rolvane::exportExcel(m_database, {planInputs(), m_replacementRecords}, folder, today);
 }
 
 Spreadsheet AppController::readSpreadsheet(const std::string& path, TextEncoding encoding) {

@@ -53,7 +53,7 @@ std::string smokeFleet() {
 } // namespace
 
 const std::vector<std::string>& scaleNames() {
-    static const std::vector<std::string> names{"small", "typical", "large"};
+    static const std::vector<std::string> names{"small", "typical", "large", "xlarge"};
     return names;
 }
 

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds Release in build/bench-release (build/bench belongs to the ordinary build tree), generates
-# the three fleets once into build/bench-release/fleets and runs every benchmark, printing medians.
+# the four fleets once into build/bench-release/fleets and runs every benchmark, printing medians.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +13,7 @@ cmake --build "$build" -j2 --target rolvane_fleet_generator rolvane_store_benchm
     rolvane_screen_benchmark rolvane_plan_benchmark rolvane app
 
 mkdir -p "$fleets"
-for scale in small typical large; do
+for scale in small typical large xlarge; do
     if [ ! -s "$fleets/$scale.db" ]; then
         echo "generating the $scale fleet"
         "$build/tools/rolvane_fleet_generator" --scale "$scale" --out "$fleets/$scale.db.part"

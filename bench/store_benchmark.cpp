@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -154,35 +155,34 @@ void saveNewTire(benchmark::State& state) {
     }
 }
 
-// Mounts a stored tire and reloads; taking it off again is not measured.
+// Mounts a stored tire through the controller, which reloads what changed; taking it off again is not
+// measured.
 void installTire(benchmark::State& state) {
     WriteBench bench;
     const std::int64_t tireId = bench.newTire("BENCH-INSTALL");
     for (auto _ : state) {
-        bench.database().install(bench.day(), bench.odometer(0), TirePosition::other, tireId,
-                                 bench.vehicle(0));
-        bench.controller().load();
+        bench.controller().install(bench.day(), bench.odometer(0), TirePosition::other, tireId,
+                                   bench.vehicle(0));
         state.PauseTiming();
-        bench.database().remove(bench.day(), openInstallation(bench.database(), tireId), bench.odometer(0),
-                                "その他");
+        bench.controller().remove(bench.day(), openInstallation(bench.database(), tireId), bench.odometer(0),
+                                  "その他");
         state.ResumeTiming();
     }
 }
 
-// Moves a mounted tire from one vehicle to another and back, reloading after each move.
+// Moves a mounted tire from one vehicle to another and back through the controller.
 void moveTire(benchmark::State& state) {
     WriteBench bench;
     const std::int64_t tireId = bench.newTire("BENCH-MOVE");
-    bench.database().install(bench.day(), bench.odometer(1), TirePosition::other, tireId, bench.vehicle(1));
+    bench.controller().install(bench.day(), bench.odometer(1), TirePosition::other, tireId, bench.vehicle(1));
     std::size_t from = 1;
     for (auto _ : state) {
         state.PauseTiming();
         const std::int64_t installationId = openInstallation(bench.database(), tireId);
         const std::size_t to = from == 1 ? 2 : 1;
         state.ResumeTiming();
-        bench.database().move(bench.day(), installationId, bench.odometer(from), bench.vehicle(to),
-                              TirePosition::other, bench.odometer(to), "車両移動");
-        bench.controller().load();
+        bench.controller().move(bench.day(), installationId, bench.odometer(from), bench.vehicle(to),
+                                TirePosition::other, bench.odometer(to), "車両移動");
         from = to;
     }
 }
@@ -226,6 +226,20 @@ void saveMonthOfReadings(benchmark::State& state, bool storeOnly) {
     state.counters["readings"] = double(rows);
 }
 
+// The whole register as the settings screen exports it from the loaded fleet.
+void exportRegister(benchmark::State& state, const std::string& scale) {
+    AppDatabase database;
+    database.open(fleetPath(scale));
+    AppController controller(database);
+    controller.load();
+    const std::filesystem::path folder = std::filesystem::path(workingCopy(scale)).parent_path();
+    std::string file;
+    for (auto _ : state) {
+        file = controller.exportExcel(folder.string(), benchToday());
+    }
+    state.counters["MB"] = double(std::filesystem::file_size(file)) / 1e6;
+}
+
 void registerBenchmarks() {
     for (const std::string& scale : scaleNames()) {
         benchmark::RegisterBenchmark(("load/" + scale).c_str(), openAndLoad, scale)
@@ -235,6 +249,7 @@ void registerBenchmarks() {
         benchmark::RegisterBenchmark(("plan/" + scale).c_str(), planSet, scale)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("export/large", exportRegister, "large")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("write/reading", saveReading)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("write/tire", saveNewTire)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("write/install", installTire)->Unit(benchmark::kMillisecond);
@@ -247,12 +262,13 @@ void registerBenchmarks() {
 
 } // namespace
 
-// Rows of the fleet's five history tables.
+// Rows of the fleet's tables.
 std::int64_t storedRows(const std::string& scale) {
     AppDatabase database;
     database.open(fleetPath(scale));
     std::int64_t rows = 0;
-    for (const char* table : {"vehicles", "tires", "meter_records", "installations", "tread_inspections"}) {
+    for (const char* table : {"vehicles", "tires", "meter_records", "installations", "tread_inspections",
+                              "replacement_records"}) {
         rows += database.db().execAndGet(std::string("SELECT COUNT(*) FROM ") + table).getInt64();
     }
     return rows;
@@ -265,17 +281,15 @@ int main(int argc, char** argv) {
     using rolvane::bench::storedRows;
     benchmark::Initialize(&argc, argv);
     rolvane::bench::registerBenchmarks();
-    // Typical has 30 vehicles over 3 years, large 200 over 10: per vehicle the large fleet also
-    // holds three times the history, so growth is shown per vehicle and per stored row.
-    const double rowsTypicalToLarge = double(storedRows("typical")) / double(storedRows("large"));
+    // xlarge has 500 vehicles over the same 10 years as large's 200: growth is shown per stored row.
+    const double rowsLargeToXlarge = double(storedRows("large")) / double(storedRows("xlarge"));
     MedianReporter reporter({
         {"load ÷ floor, small", "load/small", "floor/small"},
         {"load ÷ floor, typical", "load/typical", "floor/typical"},
         {"load ÷ floor, large", "load/large", "floor/large"},
-        {"load per vehicle, large ÷ typical", "load/large", "load/typical", 30.0 / 200.0},
-        {"load per stored row, large ÷ typical", "load/large", "load/typical", rowsTypicalToLarge},
-        {"plan per vehicle, large ÷ typical", "plan/large", "plan/typical", 30.0 / 200.0},
-        {"plan per stored row, large ÷ typical", "plan/large", "plan/typical", rowsTypicalToLarge},
+        {"load ÷ floor, xlarge", "load/xlarge", "floor/xlarge"},
+        {"load per stored row, xlarge ÷ large", "load/xlarge", "load/large", rowsLargeToXlarge},
+        {"plan per stored row, xlarge ÷ large", "plan/xlarge", "plan/large", rowsLargeToXlarge},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

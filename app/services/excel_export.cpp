@@ -1,6 +1,5 @@
 #include "services/excel_export.h"
 
-#include "services/export_sheets.h"
 #include "services/workbook_file.h"
 
 #include <cstdio>
@@ -16,13 +15,23 @@ std::string exportFileName(const Date& today) {
     return std::string("タイヤ管理_") + date + ".xlsx";
 }
 
-} // namespace
-
-std::string exportExcel(AppDatabase& database, const std::string& folder, const Date& today) {
-    const auto sheets = exportSheets(database, today);
+// Written to a temporary file first, which replaces the day's export only once it is complete.
+std::string writeRegister(const std::vector<ExportSheet>& sheets, const std::string& folder,
+                          const Date& today) {
     const std::filesystem::path path = std::filesystem::path(folder) / exportFileName(today);
     writeWorkbookFile(sheets, path);
     return path.string();
+}
+
+} // namespace
+
+std::string exportExcel(AppDatabase& database, const std::string& folder, const Date& today) {
+    return writeRegister(exportSheets(database, today), folder, today);
+}
+
+std::string exportExcel(AppDatabase& database, const RegisterLists& lists, const std::string& folder,
+                        const Date& today) {
+    return writeRegister(exportSheets(database, lists, today), folder, today);
 }
 
 } // namespace rolvane

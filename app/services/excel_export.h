@@ -4,6 +4,7 @@
 
 #include "data/app_database.h"
 #include "domain/date.h"
+#include "services/export_sheets.h"
 
 #include <string>
 
@@ -16,5 +17,8 @@ inline const char* const kExcelNotWrittenMessage = "Excelファイルを作成�
 // be written, or a file that cannot be replaced, throws the file system's error (std::system_error);
 // StateError(kExcelNotWrittenMessage) when the writer cannot make the workbook.
 std::string exportExcel(AppDatabase& database, const std::string& folder, const Date& today);
+// The same from lists already loaded.
+std::string exportExcel(AppDatabase& database, const RegisterLists& lists, const std::string& folder,
+                        const Date& today);
 
 } // namespace rolvane

@@ -17,12 +17,12 @@ ExportCell dateCell(const std::string& stored) {
     return Date::parse(stored);
 }
 
-ExportSheet tireSheet(AppDatabase& database) {
+ExportSheet tireSheet(const std::vector<Tire>& tires) {
     ExportSheet sheet{"タイヤ管理一覧",
                       {"タイヤ番号", "メーカー・銘柄", "サイズ", "種別", "状態", "購入日", "購入実績金額",
                        "次回予定単価", "交換目安km", "開始時累計km", "管理開始時の溝mm", "交換基準の溝mm"},
                       {}};
-    for (const Tire& tire : database.tires()) {
+    for (const Tire& tire : tires) {
         sheet.rows.push_back({tire.number, tire.brand, tire.size, std::string(name(tire.kind)),
                               std::string(name(tire.status)), cellOrEmpty(tire.purchaseDate),
                               cellOrEmpty(tire.purchaseAmount), cellOrEmpty(tire.nextUnitPrice),
@@ -32,24 +32,16 @@ ExportSheet tireSheet(AppDatabase& database) {
     return sheet;
 }
 
-ExportSheet meterSheet(AppDatabase& database) {
+ExportSheet meterSheet(const std::vector<MeterRow>& meterRows) {
     ExportSheet sheet{"車両別月間走行距離", {"号車", "記録日", "メーター値"}, {}};
-    for (const MeterRow& row : database.meterRows()) {
+    for (const MeterRow& row : meterRows) {
         sheet.rows.push_back({row.unitName, dateCell(row.recordDate), row.odometer});
     }
     return sheet;
 }
 
 // The plans the replacement plan screen shows, by tire id.
-std::map<std::int64_t, ReplacementPlan> plansByTire(AppDatabase& database, const Date& today) {
-    const auto tires = database.tires();
-    const auto activeInstallations = database.activeInstallations();
-    const auto installationRows = database.installationRows();
-    const auto meterRows = database.meterRows();
-    const auto treadInspections = database.treadInspections();
-    const int averageMonths = database.averageMonths();
-    const PlanInputs inputs{tires,     activeInstallations, installationRows,
-                            meterRows, treadInspections,    averageMonths};
+std::map<std::int64_t, ReplacementPlan> plansByTire(const PlanInputs& inputs, const Date& today) {
     std::map<std::int64_t, ReplacementPlan> byTire;
     for (ReplacementPlan& plan : createPlans(inputs, today)) {
         if (plan.tire.id) {
@@ -59,12 +51,12 @@ std::map<std::int64_t, ReplacementPlan> plansByTire(AppDatabase& database, const
     return byTire;
 }
 
-ExportSheet budgetSheet(AppDatabase& database, const Date& today) {
+ExportSheet budgetSheet(AppDatabase& database, const PlanInputs& inputs, const Date& today) {
     ExportSheet sheet{
         "月別・年度別購入予算",
         {"タイヤ番号", "車両", "予定月", "予定単価", "予測基準日", "平均対象期間（月）", "実績月数"},
         {}};
-    const auto plans = plansByTire(database, today);
+    const auto plans = plansByTire(inputs, today);
     for (const DashboardRow& row : database.dashboardRows()) {
         const auto plan = plans.find(row.id);
         const bool planned = plan != plans.end();
@@ -76,19 +68,19 @@ ExportSheet budgetSheet(AppDatabase& database, const Date& today) {
     return sheet;
 }
 
-ExportSheet inspectionSheet(AppDatabase& database) {
+ExportSheet inspectionSheet(const std::vector<InspectionRow>& inspections) {
     ExportSheet sheet{"残り溝点検", {"タイヤ番号", "点検日", "残り溝mm", "点検時タイヤ累計km", "メモ"}, {}};
-    for (const InspectionRow& row : database.treadInspections()) {
+    for (const InspectionRow& row : inspections) {
         sheet.rows.push_back({row.tireNumber, dateCell(row.inspectionDate), row.treadDepth,
                               cellOrEmpty(row.tireDistance), row.notes});
     }
     return sheet;
 }
 
-ExportSheet replacementSheet(AppDatabase& database) {
+ExportSheet replacementSheet(const std::vector<ReplacementRow>& replacements) {
     ExportSheet sheet{
         "交換実績", {"タイヤ番号", "交換日", "交換理由", "実績距離km", "計画距離km", "差km", "メモ"}, {}};
-    for (const ReplacementRow& row : database.replacementRecords()) {
+    for (const ReplacementRow& row : replacements) {
         const bool bothDistances = row.actualDistance && row.plannedDistance;
         sheet.rows.push_back(
             {row.tireNumber, dateCell(row.replacementDate), row.reason, cellOrEmpty(row.actualDistance),
@@ -101,14 +93,26 @@ ExportSheet replacementSheet(AppDatabase& database) {
 
 } // namespace
 
-std::vector<ExportSheet> exportSheets(AppDatabase& database, const Date& today) {
+std::vector<ExportSheet> exportSheets(AppDatabase& database, const RegisterLists& lists, const Date& today) {
     std::vector<ExportSheet> sheets;
-    sheets.push_back(tireSheet(database));
-    sheets.push_back(meterSheet(database));
-    sheets.push_back(budgetSheet(database, today));
-    sheets.push_back(inspectionSheet(database));
-    sheets.push_back(replacementSheet(database));
+    sheets.push_back(tireSheet(lists.plan.tires));
+    sheets.push_back(meterSheet(lists.plan.meterRows));
+    sheets.push_back(budgetSheet(database, lists.plan, today));
+    sheets.push_back(inspectionSheet(lists.plan.treadInspections));
+    sheets.push_back(replacementSheet(lists.replacementRecords));
     return sheets;
+}
+
+std::vector<ExportSheet> exportSheets(AppDatabase& database, const Date& today) {
+    const auto tires = database.tires();
+    const auto activeInstallations = database.activeInstallations();
+    const auto installationRows = database.installationRows();
+    const auto meterRows = database.meterRows();
+    const auto treadInspections = database.treadInspections();
+    const auto replacementRecords = database.replacementRecords();
+    const PlanInputs plan{tires,     activeInstallations, installationRows,
+                          meterRows, treadInspections,    database.averageMonths()};
+    return exportSheets(database, {plan, replacementRecords}, today);
 }
 
 } // namespace rolvane

@@ -2,6 +2,7 @@
 
 #include "data/app_database.h"
 #include "domain/date.h"
+#include "domain/replacement_plan.h"
 
 #include <cstdint>
 #include <string>
@@ -20,8 +21,17 @@ struct ExportSheet {
     std::vector<ExportRow> rows;
 };
 
-// The five sheets of the register, in workbook order, read from the store one after the other.
-// `today` dates the replacement plans behind the budget sheet.
+// The loaded lists the register is made from, as the controller holds them.
+struct RegisterLists {
+    PlanInputs plan;
+    const std::vector<ReplacementRow>& replacementRecords;
+};
+
+// The five sheets of the register, in workbook order, from loaded lists; the budget sheet's rows of
+// the tires with where each is mounted are read from the store. `today` dates the replacement plans
+// behind the budget sheet.
+std::vector<ExportSheet> exportSheets(AppDatabase& database, const RegisterLists& lists, const Date& today);
+// The same with every list read from the store once, one after the other.
 std::vector<ExportSheet> exportSheets(AppDatabase& database, const Date& today);
 
 } // namespace rolvane
