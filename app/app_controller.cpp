@@ -7,6 +7,45 @@
 
 namespace rolvane {
 
+namespace {
+
+// The loaded lists, as bits of a reload.
+enum List : unsigned {
+    vehicleList = 1u << 0,
+    tireList = 1u << 1,
+    brandList = 1u << 2,
+    readingList = 1u << 3,
+    installationLists = 1u << 4,
+    inspectionList = 1u << 5,
+    replacementList = 1u << 6,
+    settingValues = 1u << 7,
+    everyList = (1u << 8) - 1,
+};
+
+// Which lists each write can change. A list is stale when a table it reads was written: the readings
+// show unit names and the numbers of the tires installed or removed at them, the installations show
+// tire numbers and unit names, inspections and replacements show tire numbers. Nothing refers to a
+// new vehicle or tire yet, and a vehicle or tire that something refers to is never deleted.
+constexpr unsigned kNewVehicle = vehicleList;
+constexpr unsigned kVehicleEdit = vehicleList | readingList | installationLists;
+constexpr unsigned kVehicleDelete = vehicleList;
+// An edited reading carries the installations that start or end at it along.
+constexpr unsigned kReadingWrite = readingList | installationLists;
+constexpr unsigned kReadingDelete = readingList;
+constexpr unsigned kBrandWrite = brandList;
+constexpr unsigned kSettingWrite = settingValues;
+constexpr unsigned kNewTires = tireList;
+constexpr unsigned kTireEdit = tireList | readingList | installationLists | inspectionList | replacementList;
+// A deleted tire takes its inspections along.
+constexpr unsigned kTireDelete = tireList | inspectionList | replacementList;
+constexpr unsigned kInspectionWrite = inspectionList;
+constexpr unsigned kReplacementWrite = replacementList;
+// A change of wheel sets the tire's status and writes the vehicle's reading of that day.
+constexpr unsigned kWheelChange = tireList | readingList | installationLists;
+constexpr unsigned kInstallationDelete = readingList | installationLists;
+
+} // namespace
+
 ListenerHandle& ListenerHandle::operator=(ListenerHandle&& other) noexcept {
     if (this != &other) {
         reset();
@@ -29,17 +68,38 @@ AppController::~AppController() {
 }
 
 void AppController::load() {
-    m_vehicles = m_database.vehicles();
-    m_tires = m_database.tires();
-    m_brandOptions = m_database.tireBrandOptions();
-    m_meterRows = m_database.meterRows();
-    m_activeInstallations = m_database.activeInstallations();
-    m_installationRows = m_database.installationRows();
-    m_treadInspections = m_database.treadInspections();
-    m_replacementRecords = m_database.replacementRecords();
-    m_averageMonths = m_database.averageMonths();
-    m_fiscalStartMonth = m_database.fiscalStartMonth();
-    m_leadTimeMonths = leadTimeOrDefault(m_database.settingInt(kLeadTimeSettingKey, kDefaultLeadTimeMonths));
+    reload(everyList);
+}
+
+void AppController::reload(unsigned lists) {
+    if (lists & vehicleList) {
+        m_vehicles = m_database.vehicles();
+    }
+    if (lists & tireList) {
+        m_tires = m_database.tires();
+    }
+    if (lists & brandList) {
+        m_brandOptions = m_database.tireBrandOptions();
+    }
+    if (lists & readingList) {
+        m_meterRows = m_database.meterRows();
+    }
+    if (lists & installationLists) {
+        m_activeInstallations = m_database.activeInstallations();
+        m_installationRows = m_database.installationRows();
+    }
+    if (lists & inspectionList) {
+        m_treadInspections = m_database.treadInspections();
+    }
+    if (lists & replacementList) {
+        m_replacementRecords = m_database.replacementRecords();
+    }
+    if (lists & settingValues) {
+        m_averageMonths = m_database.averageMonths();
+        m_fiscalStartMonth = m_database.fiscalStartMonth();
+        m_leadTimeMonths =
+            leadTimeOrDefault(m_database.settingInt(kLeadTimeSettingKey, kDefaultLeadTimeMonths));
+    }
     notifyListeners();
 }
 
@@ -75,93 +135,93 @@ void AppController::notifyListeners() {
 
 std::int64_t AppController::saveVehicle(const Vehicle& vehicle) {
     const std::int64_t id = m_database.saveVehicle(vehicle);
-    load();
+    reload(vehicle.id ? kVehicleEdit : kNewVehicle);
     return id;
 }
 
 void AppController::deleteVehicle(std::int64_t id) {
     m_database.deleteVehicle(id);
-    load();
+    reload(kVehicleDelete);
 }
 
 void AppController::saveMeter(const MeterRecord& record) {
     m_database.saveMeterRecord(record);
-    load();
+    reload(kReadingWrite);
 }
 
 void AppController::saveMeters(const std::vector<MeterRecord>& records) {
     m_database.saveMeterRecords(records);
-    load();
+    reload(kReadingWrite);
 }
 
 void AppController::deleteMeter(std::int64_t id) {
     m_database.deleteMeterRecord(id);
-    load();
+    reload(kReadingDelete);
 }
 
 void AppController::saveTireBrandOption(const std::string& name) {
     m_database.saveTireBrandOption(name);
-    load();
+    reload(kBrandWrite);
 }
 
 void AppController::deleteTireBrandOption(const std::string& name) {
     m_database.deleteTireBrandOption(name);
-    load();
+    reload(kBrandWrite);
 }
 
 void AppController::setAverageMonths(int months) {
     m_database.setSetting("average_months", months);
-    load();
+    reload(kSettingWrite);
 }
 
 void AppController::setFiscalStartMonth(int month) {
     m_database.setSetting("fiscal_start_month", month);
-    load();
+    reload(kSettingWrite);
 }
 
 void AppController::setLeadTimeMonths(int months) {
     m_database.setSetting(kLeadTimeSettingKey, months);
-    load();
+    reload(kSettingWrite);
 }
 
 std::int64_t AppController::saveTire(const Tire& tire) {
     const std::int64_t id = m_database.saveTire(tire);
-    load();
+    reload(tire.id ? kTireEdit : kNewTires);
     return id;
 }
 
 void AppController::importTires(const std::vector<Tire>& tires) {
     m_database.saveTires(tires);
-    load();
+    reload(kNewTires);
 }
 
 void AppController::deleteTire(std::int64_t id) {
     m_database.deleteTire(id);
-    load();
+    reload(kTireDelete);
 }
 
 void AppController::saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
                                           std::optional<std::int64_t> actualDistance,
                                           std::int64_t plannedDistance, const std::string& notes) {
     m_database.saveReplacementRecord(tireId, date, reason, actualDistance, plannedDistance, notes);
-    load();
+    reload(kReplacementWrite);
 }
 
 void AppController::saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
                                         const std::string& notes) {
     m_database.saveTreadInspection(tireId, date, treadDepth, notes);
-    load();
+    reload(kInspectionWrite);
 }
 
 void AppController::deleteInstallationHistory(std::int64_t installationId) {
     m_database.deleteInstallationHistory(installationId);
-    load();
+    reload(kInstallationDelete);
 }
 
 void AppController::install(const Date& date, std::int64_t odometer, TirePosition position,
                             std::int64_t tireId, std::int64_t vehicleId) {
     m_database.install(date, odometer, position, tireId, vehicleId);
-    load();
+    reload(kWheelChange);
 }
 
 void AppController::move(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
@@ -169,13 +229,13 @@ void AppController::move(const Date& date, std::int64_t installationId, std::int
                          std::int64_t startOdometer, const std::string& reason) {
     m_database.move(date, installationId, endOdometer, destinationVehicleId, destinationPosition,
                     startOdometer, reason);
-    load();
+    reload(kWheelChange);
 }
 
 void AppController::remove(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
                            const std::string& reason) {
     m_database.remove(date, installationId, endOdometer, reason);
-    load();
+    reload(kWheelChange);
 }
 
 std::optional<std::int64_t> AppController::tireDistanceAt(std::int64_t tireId, const Date& date) {

@@ -32,8 +32,8 @@ private:
     std::function<void()> m_remove;
 };
 
-// Holds everything the screens show. Each operation is one store call and then a full reload; a
-// refused call neither reloads nor notifies.
+// Holds everything the screens show. Each operation is one store call, then a reload of the lists that
+// call can change and one notification; a refused call neither reloads nor notifies.
 class AppController {
 public:
     explicit AppController(AppDatabase& database);
@@ -115,6 +115,9 @@ public:
     std::string databasePath() const;
 
 private:
+    // Reads the lists whose bits are set (app_controller.cpp names them) in load's order, then
+    // notifies once.
+    void reload(unsigned lists);
     void notifyListeners();
 
     AppDatabase& m_database;

@@ -155,14 +155,15 @@ TEST_F(Controller, WriteWhoseReloadFailsIsStoredAndReportsTheReloadError) {
     testing::execSql(store.db(),
                      "INSERT INTO tires(number, kind, replacement_distance, management_start_date) "
                      "VALUES ('T2', 'summer', 1, 'someday')");
+    Tire tire;
+    tire.number = "T3";
+    tire.replacementDistance = 1;
 
-    EXPECT_EQ(testing::failureOf([&] {
-                  controller.saveVehicle(Vehicle{std::nullopt, "3", "r", "", true});
-              }),
-              "FormatError");
+    // A new tire reloads the tires, which the unreadable one fails.
+    EXPECT_EQ(testing::failureOf([&] { controller.saveTire(tire); }), "FormatError");
 
-    EXPECT_EQ(store->vehicles().size(), 1u);
-    EXPECT_EQ(controller.vehicles().size(), 1u) << "vehicles come before the failing tires";
+    EXPECT_EQ(store->db().execAndGet("SELECT COUNT(*) FROM tires").getInt(), 2);
+    EXPECT_TRUE(controller.tires().empty());
     EXPECT_EQ(notifications, 0);
 }
 
