@@ -5,6 +5,9 @@
 #include "services/purchase_export.h"
 #include "services/spreadsheet_reader.h"
 
+#include <algorithm>
+#include <set>
+
 namespace rolvane {
 
 namespace {
@@ -29,8 +32,10 @@ enum List : unsigned {
 constexpr unsigned kNewVehicle = vehicleList;
 constexpr unsigned kVehicleEdit = vehicleList | readingList | installationLists;
 constexpr unsigned kVehicleDelete = vehicleList;
-// An edited reading carries the installations that start or end at it along.
-constexpr unsigned kReadingWrite = readingList | installationLists;
+// A reading on a day that has none is a new row; one on a day that has one edits it, and the
+// installations that start or end at it move along.
+constexpr unsigned kNewReading = readingList;
+constexpr unsigned kReadingEdit = readingList | installationLists;
 constexpr unsigned kReadingDelete = readingList;
 constexpr unsigned kBrandWrite = brandList;
 constexpr unsigned kSettingWrite = settingValues;
@@ -43,6 +48,18 @@ constexpr unsigned kReplacementWrite = replacementList;
 // A change of wheel sets the tire's status and writes the vehicle's reading of that day.
 constexpr unsigned kWheelChange = tireList | readingList | installationLists;
 constexpr unsigned kInstallationDelete = readingList | installationLists;
+
+// What saving `records` changes, told by the loaded readings: whether any of them edits one.
+unsigned readingWrite(const std::vector<MeterRow>& loaded, const std::vector<MeterRecord>& records) {
+    std::set<std::pair<std::int64_t, std::string>> days;
+    for (const MeterRecord& record : records) {
+        days.emplace(record.vehicleId, record.recordDate.text());
+    }
+    const bool edits = std::any_of(loaded.begin(), loaded.end(), [&](const MeterRow& row) {
+        return days.count({row.vehicleId, row.recordDate}) != 0;
+    });
+    return edits ? kReadingEdit : kNewReading;
+}
 
 } // namespace
 
@@ -145,13 +162,15 @@ void AppController::deleteVehicle(std::int64_t id) {
 }
 
 void AppController::saveMeter(const MeterRecord& record) {
+    const unsigned changed = readingWrite(m_meterRows, {record});
     m_database.saveMeterRecord(record);
-    reload(kReadingWrite);
+    reload(changed);
 }
 
 void AppController::saveMeters(const std::vector<MeterRecord>& records) {
+    const unsigned changed = readingWrite(m_meterRows, records);
     m_database.saveMeterRecords(records);
-    reload(kReadingWrite);
+    reload(changed);
 }
 
 void AppController::deleteMeter(std::int64_t id) {
