@@ -78,6 +78,8 @@ protected:
         stock.size = "11R22.5";
         database->saveTire(stock);
         controller.setLeadTimeMonths(2);
+        // The rows above were written straight to the store.
+        controller.load();
         page = std::make_unique<PlanPage>(controller);
         page->resize(1280, 720);
         page->show();
