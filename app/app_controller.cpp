@@ -18,12 +18,17 @@ enum List : unsigned {
     tireList = 1u << 1,
     brandList = 1u << 2,
     readingList = 1u << 3,
-    installationLists = 1u << 4,
-    inspectionList = 1u << 5,
-    replacementList = 1u << 6,
-    settingValues = 1u << 7,
-    everyList = (1u << 8) - 1,
+    mountedList = 1u << 4,
+    installationList = 1u << 5,
+    inspectionList = 1u << 6,
+    replacementList = 1u << 7,
+    settingValues = 1u << 8,
+    everyList = (1u << 9) - 1,
+    installationLists = mountedList | installationList,
 };
+
+// What the program's first screen shows: the tires and where they are mounted.
+constexpr unsigned kStartLists = vehicleList | tireList | brandList | mountedList | settingValues;
 
 // Which lists each write can change. A list is stale when a table it reads was written: the readings
 // show unit names and the numbers of the tires installed or removed at them, the installations show
@@ -88,6 +93,10 @@ void AppController::load() {
     reload(everyList);
 }
 
+void AppController::loadStartLists() {
+    reload(kStartLists);
+}
+
 void AppController::reload(unsigned lists) {
     if (lists & vehicleList) {
         m_vehicles = m_database.vehicles();
@@ -101,8 +110,10 @@ void AppController::reload(unsigned lists) {
     if (lists & readingList) {
         m_meterRows = m_database.meterRows();
     }
-    if (lists & installationLists) {
+    if (lists & mountedList) {
         m_activeInstallations = m_database.activeInstallations();
+    }
+    if (lists & installationList) {
         m_installationRows = m_database.installationRows();
     }
     if (lists & inspectionList) {

@@ -63,6 +63,9 @@ public:
     // Reads every list and both settings in order; notifies once when all are in. A failing read
     // keeps the fields read before it, notifies nobody and throws.
     void load();
+    // Reads only what the program's first screen shows (vehicles, tires, the mounted tires, brand
+    // options and the settings) the same way; load() then reads the rest.
+    void loadStartLists();
 
     [[nodiscard]] ListenerHandle addListener(std::function<void()> listener);
 

@@ -149,6 +149,28 @@ TEST_F(Controller, SetAverageMonthsStoresTheTextReloadsAndNotifiesOnce) {
     EXPECT_EQ(notifications, 1);
 }
 
+// The program starts with what its first screen shows and loads the rest once the window is up.
+TEST_F(Controller, StartListsAreTheTiresAndWhereTheyAreMounted) {
+    const std::int64_t truck = addVehicle(store.db(), "1号車");
+    const std::int64_t tire = addTire(store.db(), "T1");
+    store->install(day("2024-04-01"), 50000, TirePosition::frontLeft, tire, truck);
+    store->saveTreadInspection(tire, day("2024-05-01"), 9.0, "");
+
+    controller.loadStartLists();
+
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(controller.vehicles().size(), 1u);
+    EXPECT_EQ(controller.tires().size(), 1u);
+    EXPECT_EQ(controller.activeInstallations().size(), 1u);
+    EXPECT_TRUE(controller.meterRows().empty());
+    EXPECT_TRUE(controller.installationRows().empty());
+    EXPECT_TRUE(controller.treadInspections().empty());
+    controller.load();
+    EXPECT_EQ(controller.meterRows().size(), 1u);
+    EXPECT_EQ(controller.installationRows().size(), 1u);
+    EXPECT_EQ(controller.treadInspections().size(), 1u);
+}
+
 TEST_F(Controller, WriteWhoseReloadFailsIsStoredAndReportsTheReloadError) {
     controller.load();
     notifications = 0;

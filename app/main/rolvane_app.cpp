@@ -4,13 +4,16 @@
 #include "services/backup_restore.h"
 #include "services/durable_files.h"
 
+#include "ui/common/snackbar.h"
 #include "ui/shell/app_shell.h"
 #include "ui/theme.h"
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace rolvane {
 
@@ -24,6 +27,27 @@ void registerSupportFolder() {
         [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(); });
 }
 
+// How long the window may take to reach the screen before the rest is read anyway.
+constexpr int kExposeWaitMs = 5;
+constexpr int kExposeWaits = 100;
+
+// The first frame waits only for the first screen's lists; the others are read once the window is on
+// screen. A failing read is shown as that of any reload is.
+void loadTheRestOnceShown(QWidget* frame, AppController& controller, int waitsLeft = kExposeWaits) {
+    QTimer::singleShot(kExposeWaitMs, frame, [frame, &controller, waitsLeft] {
+        const QWindow* window = frame->window()->windowHandle();
+        if ((!window || !window->isExposed()) && waitsLeft > 0) {
+            loadTheRestOnceShown(frame, controller, waitsLeft - 1);
+            return;
+        }
+        try {
+            controller.load();
+        } catch (const std::exception& failure) {
+            showError(frame, failure);
+        }
+    });
+}
+
 } // namespace
 
 QWidget* startApplication(int, const char* const*) {
@@ -34,8 +58,10 @@ QWidget* startApplication(int, const char* const*) {
     removeInterruptedFiles(*database.path());
     // Lives as long as the program, like the store.
     static AppController controller(database);
-    controller.load();
-    return createFrame(controller);
+    controller.loadStartLists();
+    QWidget* frame = createFrame(controller);
+    loadTheRestOnceShown(frame, controller);
+    return frame;
 }
 
 RolvaneApp::RolvaneApp(AppController& controller, QWidget* parent) : QWidget(parent) {

@@ -7,8 +7,9 @@ namespace rolvane {
 class AppController;
 class AppShell;
 
-// Registers the platform services, opens the store, loads the controller and builds the frame.
-// Throws when the store cannot be opened or the first load fails.
+// Registers the platform services, opens the store, loads what the first screen shows and builds the
+// frame; the rest is loaded once the window is on screen. Throws when the store cannot be opened or
+// the first screen's lists cannot be read.
 QWidget* startApplication(int argc, const char* const* argv);
 
 // The frame: sets the application's title and theme and shows the navigation shell, its only
