@@ -128,6 +128,7 @@ void AppController::reload(unsigned lists) {
         m_leadTimeMonths =
             leadTimeOrDefault(m_database.settingInt(kLeadTimeSettingKey, kDefaultLeadTimeMonths));
     }
+    m_loadedLists |= lists;
     notifyListeners();
 }
 
@@ -282,7 +283,11 @@ void AppController::restore(const std::string& file, const LocalDateTime& now) {
 }
 
 std::string AppController::exportExcel(const std::string& folder, const Date& today) {
-    // The register is written from the loaded lists, which every write keeps current.
+    // The register is written from the loaded lists, which every write keeps current; until all of them
+    // have been read (a start whose later reads failed), from the store.
+    if (m_loadedLists != everyList) {
+        return rolvane::exportExcel(m_database, folder, today);
+    }
     return rolvane::exportExcel(m_database, {planInputs(), m_replacementRecords}, folder, today);
 }
 

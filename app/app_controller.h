@@ -135,6 +135,8 @@ private:
     int m_averageMonths = 3;
     int m_fiscalStartMonth = 4;
     int m_leadTimeMonths = kDefaultLeadTimeMonths;
+    // The lists read at least once, as the bits app_controller.cpp names.
+    unsigned m_loadedLists = 0;
 
     std::map<int, std::function<void()>> m_listeners;
     int m_nextListenerId = 0;

@@ -171,6 +171,19 @@ TEST_F(Controller, StartListsAreTheTiresAndWhereTheyAreMounted) {
     EXPECT_EQ(controller.treadInspections().size(), 1u);
 }
 
+// A start whose later reads failed holds only some lists: the export then reads the store.
+TEST_F(Controller, ExportBeforeEveryListIsReadHoldsTheWholeRegister) {
+    testing::addReading(store.db(), addVehicle(store.db(), "1号車"), "2024-04-30", 50000);
+    controller.loadStartLists();
+    const testing::TempDir folder;
+
+    const Spreadsheet book = AppController::readSpreadsheet(
+        controller.exportExcel(folder.path().string(), day("2024-05-15")), TextEncoding::automatic);
+
+    ASSERT_EQ(book.sheets.at(1).name, "車両別月間走行距離");
+    EXPECT_EQ(book.sheets.at(1).rows.size(), 2u) << "the header and the reading";
+}
+
 TEST_F(Controller, WriteWhoseReloadFailsIsStoredAndReportsTheReloadError) {
     controller.load();
     notifications = 0;
