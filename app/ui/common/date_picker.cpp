@@ -145,6 +145,8 @@ DatePickerDialog::DatePickerDialog(const Date& initial, const Date& first, const
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &DatePickerDialog::showSelection);
+    // Opens on the days: the arrow keys move the choice, Enter takes it.
+    m_calendar->setFocus();
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);

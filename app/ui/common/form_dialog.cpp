@@ -1,12 +1,16 @@
 #include "ui/common/form_dialog.h"
 
 #include "ui/common/buttons.h"
+#include "ui/common/enter_key.h"
 #include "ui/common/formats.h"
 #include "ui/common/snackbar.h"
 #include "ui/common/text.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -35,12 +39,34 @@ void prepare(QDialog* dialog, const QString& title) {
     dialog->setModal(true);
     dialog->setProperty("role", QStringLiteral("dialog"));
     dialog->setMinimumWidth(460);
+    applyEnterKeyRule(dialog);
+}
+
+QWidget* firstField(const QWidget* area) {
+    const auto takesFocus = [area](const QWidget* widget) {
+        return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(area);
+    };
+    QWidget* firstControl = nullptr;
+    for (QWidget* widget : area->findChildren<QWidget*>()) {
+        if (!takesFocus(widget)) {
+            continue;
+        }
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+            qobject_cast<QAbstractSpinBox*>(widget)) {
+            return widget;
+        }
+        if (!firstControl) {
+            firstControl = widget;
+        }
+    }
+    return firstControl;
 }
 
 } // namespace dialog_parts
 
 FormDialog::FormDialog(const QString& title, const QString& confirmText, QWidget* parent)
-    : QDialog(parent), m_form(new QVBoxLayout), m_confirm(createButton(confirmText, ButtonVariant::filled)),
+    : QDialog(parent), m_formArea(new QWidget), m_form(new QVBoxLayout),
+      m_confirm(createButton(confirmText, ButtonVariant::filled)),
       m_cancel(dialog_parts::createCancelButton(this)) {
     dialog_parts::prepare(this, title);
     setObjectName(QStringLiteral("formDialog"));
@@ -48,9 +74,8 @@ FormDialog::FormDialog(const QString& title, const QString& confirmText, QWidget
     m_confirm->setParent(this);
     m_confirm->setDefault(true);
 
-    auto* formArea = new QWidget;
-    formArea->setObjectName(QStringLiteral("dialogForm"));
-    formArea->setLayout(m_form);
+    m_formArea->setObjectName(QStringLiteral("dialogForm"));
+    m_formArea->setLayout(m_form);
     m_form->setContentsMargins(24, 4, 24, 8);
     m_form->setSpacing(14);
     auto* scroll = new QScrollArea(this);
@@ -58,7 +83,9 @@ FormDialog::FormDialog(const QString& title, const QString& confirmText, QWidget
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(formArea);
+    // Tab goes from field to field; the area scrolls to the focused one by itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(m_formArea);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(24, 8, 24, 20);
@@ -78,6 +105,14 @@ FormDialog::FormDialog(const QString& title, const QString& confirmText, QWidget
 
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_confirm, &QPushButton::clicked, this, &FormDialog::confirm);
+}
+
+void FormDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Opening on the confirm button would let a first Enter save what the user has not filled.
+    if (QWidget* field = dialog_parts::firstField(m_formArea)) {
+        field->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FormDialog::setCheck(std::function<std::optional<std::string>()> check) {

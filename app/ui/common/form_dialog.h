@@ -1,8 +1,9 @@
 #pragma once
 
 // The frame of every form dialog: a modal dialog with its title, a scrolling form area, and at the
-// bottom "キャンセル" (closes, saves nothing) and one filled confirm button. Enter confirms, Esc
-// cancels. On confirm the check runs first: its message (the first failed check, worded in core) is
+// bottom "キャンセル" (closes, saves nothing) and one filled confirm button. It opens on its first
+// field. Enter in a text field confirms, on a focused button presses that button; Esc cancels. On
+// confirm the check runs first: its message (the first failed check, worded in core) is
 // shown with showError and the dialog stays open with its input. When the check passes the save
 // runs; if it throws, the failure is shown with showError and the dialog stays open; otherwise the
 // dialog closes as accepted.
@@ -45,7 +46,11 @@ public:
 public slots:
     void confirm();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QWidget* m_formArea;
     QVBoxLayout* m_form;
     QPushButton* m_confirm;
     QPushButton* m_cancel;
@@ -57,8 +62,11 @@ private:
 namespace dialog_parts {
 QLabel* createTitle(const QString& title, QWidget* parent);
 QPushButton* createCancelButton(QWidget* parent);
-// Sets the dialog's title, accessible name and look.
+// Sets the dialog's title, accessible name, look and Enter key rule (ui/common/enter_key.h).
 void prepare(QDialog* dialog, const QString& title);
+// The first text field or drop-down under `area` that takes the focus; else its first control that
+// does; null when there is none.
+QWidget* firstField(const QWidget* area);
 } // namespace dialog_parts
 
 } // namespace rolvane

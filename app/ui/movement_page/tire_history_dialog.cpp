@@ -83,6 +83,7 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(content);
 
     auto* buttons = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "ui/shell/app_shell.h"
 
 #include "ui/common/buttons.h"
+#include "ui/common/enter_key.h"
 #include "ui/shell/destinations.h"
 #include "ui/shell/navigation.h"
 #include "ui/shell/screen.h"
@@ -60,6 +61,7 @@ AppShell::AppShell(AppController& controller, QWidget* parent)
     connect(m_rail->list(), &NavigationList::chosen, this, &AppShell::select);
     connect(m_drawer->list(), &NavigationList::chosen, this, &AppShell::select);
     connect(m_menuButton, &QToolButton::clicked, this, &AppShell::openDrawer);
+    applyEnterKeyRule(this);
     m_listener = m_controller.addListener([this] {
         if (m_screen) {
             m_screen->refresh();
