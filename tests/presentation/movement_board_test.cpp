@@ -130,6 +130,9 @@ TEST(MovementChecks, AMoveToAnotherVehicleNeedsBothReadings) {
     EXPECT_EQ(moveOdometerCheck("15000", ""), "移動元と移動先のメーター値を入力してください。");
     EXPECT_EQ(moveOdometerCheck("x", "15000"), "移動元と移動先のメーター値を入力してください。");
     EXPECT_EQ(moveOdometerCheck("15,000", " 30000 "), std::nullopt);
+    EXPECT_EQ(invalidMoveOdometerField("x", "15000"), MoveOdometerField::source);
+    EXPECT_EQ(invalidMoveOdometerField("15000", ""), MoveOdometerField::target);
+    EXPECT_EQ(invalidMoveOdometerField("15000", std::nullopt), std::nullopt);
 }
 
 TEST(MovementChecks, ARotationSendsItsOneReadingForBothEnds) {

@@ -346,6 +346,8 @@ TEST_F(SettingsPageTest, ExportWritesTheWorkbookAndSaysWhere) {
     const QString workbook = toQString(m_folder.path().string()) + "/タイヤ管理_" +
                              toQDate(today()).toString("yyyyMMdd") + ".xlsx";
     EXPECT_EQ(shownMessage(), "Excelを出力しました：" + workbook);
+    // The path takes a while to read: the message stays until it is closed.
+    EXPECT_NE(Snackbar::shownIn(m_page->window())->closeButton(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(toStdString(workbook)));
 }
 

@@ -228,6 +228,8 @@ TEST_F(VehiclePageTest, UnitFieldOpensWithoutTheSuffixAndTakesOnlyDigits) {
         }
         EXPECT_EQ(dialog.unitEdit()->text(), c.after);
         // What an input method commits goes through the same filter: full-width digits are not 0-9.
+        // (The dialog opens on this field with its text selected; the commit goes after it.)
+        dialog.unitEdit()->end(false);
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("２号"));
         QApplication::sendEvent(dialog.unitEdit(), &commit);

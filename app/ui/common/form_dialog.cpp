@@ -42,13 +42,27 @@ void prepare(QDialog* dialog, const QString& title) {
     applyEnterKeyRule(dialog);
 }
 
+namespace {
+
+bool takesFocus(const QWidget* widget, const QWidget* area) {
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(area);
+}
+
+} // namespace
+
+QWidget* firstTextField(const QWidget* area) {
+    for (QWidget* widget : area->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(widget) && takesFocus(widget, area)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
 QWidget* firstField(const QWidget* area) {
-    const auto takesFocus = [area](const QWidget* widget) {
-        return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(area);
-    };
     QWidget* firstControl = nullptr;
     for (QWidget* widget : area->findChildren<QWidget*>()) {
-        if (!takesFocus(widget)) {
+        if (!takesFocus(widget, area)) {
             continue;
         }
         if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
@@ -112,20 +126,29 @@ void FormDialog::showEvent(QShowEvent* event) {
     // Opening on the confirm button would let a first Enter save what the user has not filled.
     if (QWidget* field = dialog_parts::firstField(m_formArea)) {
         field->setFocus(Qt::OtherFocusReason);
+        if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("dialogScroll"))) {
+            scroll->ensureWidgetVisible(field);
+        }
     }
 }
 
 void FormDialog::setCheck(std::function<std::optional<std::string>()> check) {
     m_check = std::move(check);
 }
+void FormDialog::setProblemField(std::function<QWidget*()> field) {
+    m_problemField = std::move(field);
+}
+
 void FormDialog::setSave(std::function<void()> save) {
     m_save = std::move(save);
 }
 
 void FormDialog::confirm() {
+    clearProblem();
     if (m_check) {
         if (const auto message = m_check()) {
             showError(this, toQString(*message));
+            markProblem(toQString(*message));
             return;
         }
     }
@@ -138,6 +161,34 @@ void FormDialog::confirm() {
         return;
     }
     accept();
+}
+
+void FormDialog::markProblem(const QString& message) {
+    QWidget* field = m_problemField ? m_problemField() : dialog_parts::firstTextField(m_formArea);
+    if (!field) {
+        return;
+    }
+    // A screen reader reads the message again with the field, where the user goes to correct it.
+    m_marked = field;
+    m_markedDescription = field->accessibleDescription();
+    field->setAccessibleDescription(message);
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("dialogScroll"))) {
+        scroll->ensureWidgetVisible(field);
+    }
+    // The message gone, the field is described as before. The field, not the dialog, receives
+    // this: the message may go while the dialog is being destroyed.
+    if (Snackbar* shown = Snackbar::shownIn(this)) {
+        connect(shown, &QObject::destroyed, field,
+                [field, description = m_markedDescription] { field->setAccessibleDescription(description); });
+    }
+}
+
+void FormDialog::clearProblem() {
+    if (m_marked) {
+        m_marked->setAccessibleDescription(m_markedDescription);
+    }
+    m_marked.clear();
 }
 
 } // namespace rolvane

@@ -4,7 +4,8 @@
 // bottom "キャンセル" (closes, saves nothing) and one filled confirm button. It opens on its first
 // field. Enter in a text field confirms, on a focused button presses that button; Esc cancels. On
 // confirm the check runs first: its message (the first failed check, worded in core) is
-// shown with showError and the dialog stays open with its input. When the check passes the save
+// shown with showError above the buttons, becomes the description of the field it is about, which
+// takes the focus, and the dialog stays open with its input. When the check passes the save
 // runs; if it throws, the failure is shown with showError and the dialog stays open; otherwise the
 // dialog closes as accepted.
 //
@@ -19,6 +20,7 @@
 // Tests fill the fields and call confirm() (or click confirmButton()), then check result().
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -41,6 +43,8 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
 
     void setCheck(std::function<std::optional<std::string>()> check);
+    // The field a failed check's message is about; without it, the form's first text field.
+    void setProblemField(std::function<QWidget*()> field);
     void setSave(std::function<void()> save);
 
 public slots:
@@ -50,12 +54,19 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void markProblem(const QString& message);
+    void clearProblem();
+
     QWidget* m_formArea;
     QVBoxLayout* m_form;
     QPushButton* m_confirm;
     QPushButton* m_cancel;
     std::function<std::optional<std::string>()> m_check;
+    std::function<QWidget*()> m_problemField;
     std::function<void()> m_save;
+    // The field that carries a check's message as its description, and the description it had.
+    QPointer<QWidget> m_marked;
+    QString m_markedDescription;
 };
 
 // The title label, the buttons row and the look shared by the program's dialogs.
@@ -67,6 +78,8 @@ void prepare(QDialog* dialog, const QString& title);
 // The first text field or drop-down under `area` that takes the focus; else its first control that
 // does; null when there is none.
 QWidget* firstField(const QWidget* area);
+// The first text field under `area` that takes the focus, or null.
+QWidget* firstTextField(const QWidget* area);
 } // namespace dialog_parts
 
 } // namespace rolvane

@@ -222,7 +222,7 @@ void SettingsPage::writeIntoChosenFolder(const QString& title,
     }
     runShowingFailure([&] {
         BusyCursor busy;
-        showMessage(this, toQString(saidWhere(write(toStdString(*folder)))));
+        showLastingMessage(this, toQString(saidWhere(write(toStdString(*folder)))));
     });
 }
 

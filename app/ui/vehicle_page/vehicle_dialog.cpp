@@ -79,6 +79,9 @@ VehicleDialog::VehicleDialog(AppController& controller, const std::optional<Vehi
                            toStdString(m_notes->text()), m_active ? m_active->isChecked() : true};
     };
     setCheck([read] { return checkVehicleForm(read()); });
+    setProblemField([this, read]() -> QWidget* {
+        return invalidVehicleField(read()) == VehicleFormField::registration ? m_registration : m_unit;
+    });
     const std::optional<std::int64_t> id = vehicle ? vehicle->id : std::nullopt;
     setSave([&controller, read, id] { controller.saveVehicle(vehicleFromForm(id, read())); });
 }
