@@ -46,16 +46,21 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
       m_details(selectable(createLabel(toQString(tireDetails(board.history(), tire)), TextRole::body, this))),
       m_deleteHistory(createButton(QStringLiteral("終了済み履歴を削除"), ButtonVariant::outlined,
                                    QStringLiteral("delete_outline"), this)),
+      m_removal(createButton(QStringLiteral("保管庫へ移動"), ButtonVariant::outlined,
+                             QStringLiteral("inventory_2"), this)),
       m_chooseDestination(createButton(QStringLiteral("移動先を選ぶ"), ButtonVariant::tonal,
                                        QStringLiteral("swap_horiz"), this)),
       m_close(createButton(QStringLiteral("閉じる"), ButtonVariant::text, {}, this)) {
     const QString title = toQString(historyTitle(tire.number));
     dialog_parts::prepare(this, title);
     setObjectName(QStringLiteral("tireHistoryDialog"));
-    setMinimumWidth(560);
+    // Room for its four buttons in one row.
+    setMinimumWidth(660);
     m_path->setObjectName(QStringLiteral("movementPath"));
     m_details->setObjectName(QStringLiteral("tireDetails"));
     m_deleteHistory->setObjectName(QStringLiteral("deleteHistoryButton"));
+    m_removal->setObjectName(QStringLiteral("removalButton"));
+    m_removal->setEnabled(board.installationOf(tire.id.value_or(-1)) != nullptr);
     m_chooseDestination->setObjectName(QStringLiteral("chooseDestinationButton"));
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_deleteHistory->setEnabled(!board.history().finishedRowsOf(tire.id.value_or(-1)).empty());
@@ -91,6 +96,7 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     buttons->setSpacing(8);
     buttons->addWidget(m_deleteHistory);
     buttons->addStretch();
+    buttons->addWidget(m_removal);
     buttons->addWidget(m_chooseDestination);
     buttons->addWidget(m_close);
 
@@ -105,6 +111,10 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     connect(m_deleteHistory, &QPushButton::clicked, this, [this] {
         reject();
         emit deleteHistoryRequested();
+    });
+    connect(m_removal, &QPushButton::clicked, this, [this] {
+        reject();
+        emit removalRequested();
     });
     connect(m_chooseDestination, &QPushButton::clicked, this, [this] {
         reject();

@@ -95,7 +95,7 @@ TireListView* createList(TireListModel* model, QWidget* parent) {
 } // namespace
 
 TirePage::TirePage(AppController& controller, QWidget* parent)
-    : Screen(controller, parent),
+    : Screen(controller, parent), m_historyActions(controller, this),
       m_search(new TextField(QStringLiteral("検索"), QStringLiteral("タイヤ番号・メーカー"))),
       m_model(new TireListModel(this)), m_list(createList(m_model, this)),
       m_empty(new EmptyState(QStringLiteral("inbox"), QStringLiteral("登録されたタイヤがありません。"))),
@@ -194,6 +194,8 @@ QMenu* TirePage::openCardMenu(const QModelIndex& index) {
          [this, tire] { openReplacementDialog(tire); }},
         {"editAction", "edit", QStringLiteral("編集"), [this, tire] { openTireDialog(tire); }},
         {"deleteAction", "delete_outline", QStringLiteral("削除"), [this, tire] { deleteTire(tire); }},
+        // Every tire, disposed ones too, whose history no other screen opens.
+        {"historyAction", "history", QStringLiteral("履歴・使用距離"), [this, tire] { openHistory(tire); }},
     };
     for (const auto& entry : entries) {
         QAction* action = menu->addAction(
@@ -234,6 +236,11 @@ FormDialog* TirePage::openReplacementDialog(const Tire& tire) {
         return nullptr;
     }
     return openDialog(new ReplacementDialog(controller(), tire, distance, day, this));
+}
+
+void TirePage::openHistory(const Tire& tire) {
+    m_historyActions.loadBoard();
+    m_historyActions.showTireDetails(tire);
 }
 
 void TirePage::deleteTire(const Tire& tire) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/records.h"
+#include "ui/movement_page/movement_actions.h"
 
 #include "ui/shell/screen.h"
 
@@ -37,6 +38,8 @@ public:
     // Reads the tire's distance today first; null (and the failure shown) when that read fails.
     FormDialog* openReplacementDialog(const Tire& tire);
     void deleteTire(const Tire& tire);
+    // The history dialog of the movement screen, with its ways on (removal, destination, deletion).
+    void openHistory(const Tire& tire);
 
     TextField* searchField() const { return m_search; }
     QListView* list() const { return m_list; }
@@ -45,6 +48,7 @@ public:
 private:
     void showTires(bool keepPosition);
     FormDialog* openDialog(FormDialog* dialog);
+    MovementActions m_historyActions;
     TextField* m_search;
     TireListModel* m_model;
     QListView* m_list;
