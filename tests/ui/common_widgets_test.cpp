@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -165,6 +166,10 @@ TEST(DatePicker, ClampsTheInitialDateIntoTheSelectableRange) {
         EXPECT_EQ(dialog.calendar()->minimumDate(), QDate(2024, 4, 1));
         EXPECT_EQ(dialog.calendar()->maximumDate(), QDate(2100, 1, 1));
     }
+    // Month names in Japanese, as the rest of the program.
+    DatePickerDialog march(Date(2024, 3, 5), Date(2024, 1, 1), kLastSelectableDate, nullptr);
+    EXPECT_EQ(march.calendar()->findChild<QToolButton*>("qt_calendar_monthbutton")->text().toStdString(),
+              "3月");
 }
 
 TEST(DateRow, APickReplacesTheDateAndACancelKeepsIt) {

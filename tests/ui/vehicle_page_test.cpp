@@ -18,6 +18,7 @@
 #include "ui/vehicle_page/vehicle_table_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -286,7 +287,8 @@ TEST_F(VehiclePageTest, EndingUseOfAVehicleWithAMountedTireIsRefusedUntilItIsRem
     EXPECT_EQ(dialog.activeTitle()->text(), "使用中");
     dialog.activeSwitch()->click();
     EXPECT_EQ(dialog.activeTitle()->text(), "使用終了");
-    EXPECT_EQ(dialog.activeSwitch()->accessibleName(), "使用終了");
+    EXPECT_EQ(dialog.activeSwitch()->accessibleName(), "使用中");
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(dialog.activeSwitch())->state().checked);
 
     dialog.confirmButton()->click();
     EXPECT_EQ(shownError(&dialog),

@@ -41,6 +41,8 @@ std::optional<DatePicker::Request>& lastAsked() {
 class CalendarView : public QCalendarWidget {
 public:
     explicit CalendarView(QWidget* parent) : QCalendarWidget(parent) {
+        // Month and weekday names in Japanese, as every other text of the program.
+        setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
         setGridVisible(false);
         setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
