@@ -3,7 +3,6 @@
 #include "domain/calculations.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -16,10 +15,6 @@ using MonthlyDistances = std::vector<std::optional<std::int64_t>>;
 
 bool isSpare(const std::string& position) {
     return position == name(TirePosition::spare);
-}
-
-std::int64_t roundedKm(double km) {
-    return std::llround(km);
 }
 
 // The month ends the averaging period reads: the last day of each of its months and of the month before
@@ -64,7 +59,7 @@ struct TreadProjection {
 // Projects the wear between the two furthest-run observations onto the distance still to run.
 std::optional<TreadProjection> projectTread(const Tire& tire,
                                             const std::vector<const InspectionRow*>& inspections,
-                                            std::int64_t currentDistance, double averageMonthlyKm,
+                                            std::int64_t currentDistance, const MonthlyTotal& average,
                                             const Date& latestRecordDate) {
     std::vector<TreadPoint> points;
     if (tire.initialDistance && tire.initialTreadDepth) {
@@ -92,8 +87,7 @@ std::optional<TreadProjection> projectTread(const Tire& tire,
     const std::int64_t runSinceLast = std::max<std::int64_t>(currentDistance - last.tireDistance, 0);
     const double replacementDepth = *tire.replacementTreadDepth;
     const double remaining = (last.treadDepth - double(runSinceLast) * rate - replacementDepth) / rate;
-    const int months =
-        remaining > 0 ? detail::monthsRoundedUp(remaining / averageMonthlyKm, latestRecordDate) : 0;
+    const int months = remaining > 0 ? average.monthsToRun(remaining, latestRecordDate) : 0;
     return TreadProjection{months, replacementDepth + rate * remaining};
 }
 
@@ -101,6 +95,7 @@ std::optional<TreadProjection> projectTread(const Tire& tire,
 struct VehicleForecast {
     std::optional<Date> latestRecordDate;
     MonthlyDistances monthlyDistances;
+    MonthlyTotal average;
 };
 
 struct VehicleRows {
@@ -180,7 +175,7 @@ public:
         plan.replacementMonth = prediction.replacementMonth;
         if (prediction.replacementMonth && currentDistance && vehicle.latestRecordDate) {
             const int months = vehicle.latestRecordDate->monthsUntil(*prediction.replacementMonth);
-            plan.distanceAtReplacement = roundedKm(prediction.averageMonthlyKm * months) + *currentDistance;
+            plan.distanceAtReplacement = vehicle.average.distanceIn(months) + *currentDistance;
         }
         plan.currentDistance = currentDistance;
         plan.averageMonthlyKm = prediction.averageMonthlyKm;
@@ -191,7 +186,7 @@ public:
 
         if (currentDistance && vehicle.latestRecordDate && prediction.averageMonthlyKm > 0 &&
             tire.replacementTreadDepth) {
-            applyTreadProjection(plan, rows->inspections);
+            applyTreadProjection(plan, rows->inspections, vehicle.average);
         }
         return plan;
     }
@@ -206,9 +201,10 @@ private:
     // Sets the estimated depth, and takes the tread month when it is strictly earlier than the distance
     // month.
     static void applyTreadProjection(ReplacementPlan& plan,
-                                     const std::vector<const InspectionRow*>& inspections) {
-        const auto projection = projectTread(plan.tire, inspections, *plan.currentDistance,
-                                             plan.averageMonthlyKm, *plan.latestRecordDate);
+                                     const std::vector<const InspectionRow*>& inspections,
+                                     const MonthlyTotal& average) {
+        const auto projection =
+            projectTread(plan.tire, inspections, *plan.currentDistance, average, *plan.latestRecordDate);
         if (!projection) {
             return;
         }
@@ -216,8 +212,7 @@ private:
         const Date treadMonth = plan.latestRecordDate->firstOfMonthPlus(projection->months);
         if (!plan.replacementMonth || treadMonth < *plan.replacementMonth) {
             plan.replacementMonth = treadMonth;
-            plan.distanceAtReplacement =
-                roundedKm(plan.averageMonthlyKm * projection->months) + *plan.currentDistance;
+            plan.distanceAtReplacement = average.distanceIn(projection->months) + *plan.currentDistance;
             plan.basis = "残り溝";
             plan.message = "残り溝の予測を優先";
         }
@@ -236,6 +231,7 @@ private:
                 vehicle.forecast->latestRecordDate = Date::parse(vehicle.latest->recordDate);
             }
             vehicle.forecast->monthlyDistances = distancesOfMonths(vehicle.recent, m_monthEnds);
+            vehicle.forecast->average = MonthlyTotal::of(vehicle.forecast->monthlyDistances);
         }
         return *vehicle.forecast;
     }

@@ -10,6 +10,7 @@
 #include "ui/common/scroll_page.h"
 #include "ui/common/text.h"
 #include "ui/plan_page/month_card.h"
+#include "ui/plan_page/purchase_plan_section.h"
 #include "ui/plan_page/section_card.h"
 #include "ui/plan_page/text_row_list.h"
 #include "ui/theme.h"
@@ -61,6 +62,8 @@ PlanPage::PlanPage(AppController& controller, QWidget* parent)
                                theme::pageMargin);
     column->addWidget(createSummary());
     column->addWidget(createMonthGrid());
+    m_purchase = new PurchasePlanSection(controller);
+    column->addWidget(m_purchase);
     column->addWidget(createUndatedCard());
     column->addWidget(createReplacementCard());
     auto* safety = createLabel(
@@ -205,6 +208,7 @@ void PlanPage::showYear() {
         m_monthCards[index]->setPlans(year.byMonth[index],
                                       isCurrentMonth(Date(m_selectedYear, month, 1), now));
     }
+    m_purchase->showPlans(m_plans, m_selectedYear);
 }
 
 void PlanPage::showUndated() {

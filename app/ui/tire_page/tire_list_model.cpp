@@ -8,10 +8,11 @@ namespace rolvane {
 
 TireListModel::TireListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void TireListModel::setTires(std::vector<Tire> tires, TireLookup lookup) {
+void TireListModel::setTires(std::vector<Tire> tires, TireLookup lookup, TireForecasts forecasts) {
     beginResetModel();
     m_tires = std::move(tires);
     m_lookup = std::move(lookup);
+    m_forecasts = std::move(forecasts);
     endResetModel();
 }
 
@@ -30,6 +31,9 @@ QVariant TireListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         return toQString(tire.number);
     }
+    if (role == ForecastRole) {
+        return toQString(m_forecasts.line(tire).value_or(std::string()));
+    }
     if (role != BadgeRole && role != BrandAndSizeRole && role != LocationRole && role != TreadRole &&
         role != Qt::AccessibleTextRole) {
         return {};
@@ -46,9 +50,12 @@ QVariant TireListModel::data(const QModelIndex& index, int role) const {
         return toQString(card.tread);
     default:
         // A screen reader announces the whole card.
-        return QStringList{toQString(card.number), toQString(card.brandAndSize), toQString(card.location),
-                           toQString(card.tread)}
-            .join(QStringLiteral("、"));
+        QStringList lines{toQString(card.number), toQString(card.brandAndSize), toQString(card.location),
+                          toQString(card.tread)};
+        if (const auto forecast = m_forecasts.line(tire)) {
+            lines.append(toQString(*forecast));
+        }
+        return lines.join(QStringLiteral("、"));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/records.h"
+#include "presentation/tire_forecast.h"
 #include "presentation/tire_register.h"
 
 #include <QAbstractListModel>
@@ -22,13 +23,15 @@ public:
         BrandAndSizeRole,
         LocationRole,
         TreadRole,
+        // The replacement forecast of a mounted tire; empty for any other.
+        ForecastRole,
         // The tire's id (qint64).
         TireIdRole,
     };
 
     explicit TireListModel(QObject* parent = nullptr);
 
-    void setTires(std::vector<Tire> tires, TireLookup lookup);
+    void setTires(std::vector<Tire> tires, TireLookup lookup, TireForecasts forecasts = {});
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -41,6 +44,7 @@ public:
 private:
     std::vector<Tire> m_tires;
     TireLookup m_lookup;
+    TireForecasts m_forecasts;
 };
 
 } // namespace rolvane
