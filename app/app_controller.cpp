@@ -1,5 +1,6 @@
 #include "app_controller.h"
 
+#include "domain/natural_order.h"
 #include "services/backup_restore.h"
 #include "services/excel_export.h"
 #include "services/purchase_export.h"
@@ -40,6 +41,10 @@ void AppController::load() {
     m_averageMonths = m_database.averageMonths();
     m_fiscalStartMonth = m_database.fiscalStartMonth();
     m_leadTimeMonths = leadTimeOrDefault(m_database.settingInt(kLeadTimeSettingKey, kDefaultLeadTimeMonths));
+    // Screens list vehicles as people count them (2号車 before 10号車); the export reads the store.
+    putInVehicleOrder(m_vehicles);
+    putInVehicleOrder(m_meterRows);
+    putInVehicleOrder(m_activeInstallations);
     notifyListeners();
 }
 

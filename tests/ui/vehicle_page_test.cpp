@@ -143,7 +143,7 @@ TEST_F(VehiclePageTest, WithoutVehiclesShowsBothEmptyStatesAndNoMeterEntry) {
     EXPECT_TRUE(page.meterEmptyState()->isVisibleTo(&page));
 }
 
-TEST_F(VehiclePageTest, TablesShowTheControllersRowsInItsOrder) {
+TEST_F(VehiclePageTest, TablesShowTheControllersRowsInItsNaturalOrder) {
     const std::int64_t two = addVehicle("2");
     addVehicle("10");
     addVehicle("3", false);
@@ -153,7 +153,7 @@ TEST_F(VehiclePageTest, TablesShowTheControllersRowsInItsOrder) {
 
     const QAbstractItemModel& vehicles = *page.vehicleTable()->model();
     const QStringList expected[] = {
-        {"10号車", "品川 10", "使用中"}, {"2号車", "品川 2", "使用中"}, {"3号車", "品川 3", "使用終了"}};
+        {"2号車", "品川 2", "使用中"}, {"10号車", "品川 10", "使用中"}, {"3号車", "品川 3", "使用終了"}};
     ASSERT_EQ(vehicles.rowCount(), 3);
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ((QStringList{cell(vehicles, row, VehicleTableModel::unit),
