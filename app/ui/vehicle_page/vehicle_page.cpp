@@ -85,13 +85,27 @@ VehiclePage::VehiclePage(AppController& controller, QWidget* parent)
     connect(m_banner, &MonthEndBanner::openRequested, this,
             [this] { openMonthEndSheet(latestMonthEnd(today())); });
 
+    // The header with the screen's actions stays in place while a long reading list scrolls.
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, theme::pageBackground);
+    setPalette(background);
+    auto* header = new PageHeader(QStringLiteral("車両・走行距離"),
+                                  QStringLiteral("車両を登録し、月末のメーター値を入力します。"),
+                                  {m_addVehicle, m_addMeter, m_monthEnd});
+    header->setContentsMargins(theme::pageMargin, theme::pageMargin, theme::pageMargin, 0);
+    // Narrow, the header puts its buttons under the texts; its side-by-side width must not hold the
+    // page wide.
+    header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_page);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    layout->addWidget(m_page, 1);
     QVBoxLayout* column = m_page->column();
-    column->addWidget(new PageHeader(QStringLiteral("車両・走行距離"),
-                                     QStringLiteral("車両を登録し、月末のメーター値を入力します。"),
-                                     {m_addVehicle, m_addMeter, m_monthEnd}));
+    column->setContentsMargins(theme::pageMargin, theme::sectionSpacing, theme::pageMargin,
+                               theme::pageMargin);
     column->addWidget(m_banner);
     column->addWidget(createVehicleSection());
     column->addSpacing(8);
