@@ -2,6 +2,7 @@
 
 #include "app_controller.h"
 #include "presentation/plan_texts.h"
+#include "ui/common/alert.h"
 #include "ui/common/buttons.h"
 #include "ui/common/card.h"
 #include "ui/common/column_grid_layout.h"
@@ -56,6 +57,12 @@ PlanPage::PlanPage(AppController& controller, QWidget* parent)
     background.setColor(QPalette::Window, theme::pageBackground);
     setPalette(background);
 
+    // The header first: Tab reaches the year controls before the year's content.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createHeader());
+
     auto* page = new ScrollPage(this);
     QVBoxLayout* column = page->column();
     column->setContentsMargins(theme::pageMargin, theme::sectionSpacing, theme::pageMargin,
@@ -73,10 +80,6 @@ PlanPage::PlanPage(AppController& controller, QWidget* parent)
     column->addWidget(safety);
     column->addStretch();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createHeader());
     layout->addWidget(page, 1);
     refresh();
 }
@@ -191,6 +194,8 @@ void PlanPage::refresh() {
 void PlanPage::setSelectedYear(int year) {
     m_selectedYear = year;
     showYear();
+    // The year buttons keep the focus: the new year is announced.
+    raiseAlert(m_yearLabel);
 }
 
 void PlanPage::showYear() {
