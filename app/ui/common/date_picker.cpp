@@ -2,6 +2,7 @@
 
 #include "ui/common/answer_queue.h"
 #include "ui/common/buttons.h"
+#include "ui/common/calendar_accessibility.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/formats.h"
 #include "ui/common/icons.h"
@@ -134,6 +135,7 @@ DatePickerDialog::DatePickerDialog(const Date& initial, const Date& first, const
     setObjectName(QStringLiteral("datePickerDialog"));
     m_calendar->setObjectName(QStringLiteral("calendar"));
     m_calendar->setAccessibleName(title);
+    installCalendarAccessibility(m_calendar);
     m_calendar->setMinimumSize(336, 300);
     m_calendar->setDateRange(toQDate(first), toQDate(last));
     m_calendar->setSelectedDate(toQDate(clampDate(initial, first, last)));
