@@ -293,7 +293,9 @@ TEST_F(PlanPageTest, TheKeyboardMeetsTheYearFirstHearsItChangeAndSeesEachRowsDet
     TextRowList* plans = shown.monthCard(lastMonth.month())->planList();
     plans->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(plans->currentIndex().isValid());
-    // (Offscreen, the tooltip's own window takes the activation and so hides at once.)
+    QApplication::processEvents();
+    // (Visible on a real display; offscreen, the tooltip's own window takes the activation and so
+    // closes at once.)
     EXPECT_EQ(QToolTip::text(), plans->currentIndex().data(Qt::ToolTipRole).toString());
     for (int step = 0; step < 3; ++step) {
         QTest::keyClick(plans, Qt::Key_Down);

@@ -43,9 +43,9 @@ void TextRowList::focusInEvent(QFocusEvent* event) {
     }
     if (!currentIndex().isValid() && m_model->rowCount() > 0) {
         setCurrentIndex(m_model->index(0, 0));
-    } else {
-        presentCurrentRow();
     }
+    // After the focus change has run its course: the tooltip closes on focus events.
+    QMetaObject::invokeMethod(this, &TextRowList::presentCurrentRow, Qt::QueuedConnection);
 }
 
 void TextRowList::focusOutEvent(QFocusEvent* event) {
