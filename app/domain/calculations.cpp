@@ -20,19 +20,30 @@ int monthsRoundedUp(double months, const Date& from) {
 
 } // namespace detail
 
+MonthlyAverage averageMonthlyDistance(const std::vector<std::optional<std::int64_t>>& monthlyDistances) {
+    MonthlyAverage average;
+    std::int64_t sum = 0;
+    for (const auto& distance : monthlyDistances) {
+        if (distance) {
+            sum += *distance;
+            ++average.monthsWithData;
+        }
+    }
+    average.missingMonths = int(monthlyDistances.size()) - average.monthsWithData;
+    if (average.monthsWithData > 0) {
+        average.km = double(sum) / average.monthsWithData;
+    }
+    return average;
+}
+
 Prediction TireCalculations::predict(const std::optional<Date>& latestRecordDate,
                                      const std::vector<std::optional<std::int64_t>>& monthlyDistances,
                                      std::int64_t replacementDistance,
                                      const std::optional<std::int64_t>& currentDistance) {
     Prediction result;
-    std::int64_t sum = 0;
-    for (const auto& distance : monthlyDistances) {
-        if (distance) {
-            sum += *distance;
-            ++result.monthsWithData;
-        }
-    }
-    result.missingMonths = int(monthlyDistances.size()) - result.monthsWithData;
+    const MonthlyAverage average = averageMonthlyDistance(monthlyDistances);
+    result.monthsWithData = average.monthsWithData;
+    result.missingMonths = average.missingMonths;
 
     // An unknown accumulated distance outranks everything else, even with readings at hand.
     if (!currentDistance || !latestRecordDate) {
@@ -44,12 +55,11 @@ Prediction TireCalculations::predict(const std::optional<Date>& latestRecordDate
         result.status = "実績がないため予測不可";
         return result;
     }
-    const double average = double(sum) / result.monthsWithData;
-    if (average == 0) {
+    if (average.km == 0) {
         result.status = "月平均0kmのため予測不可";
         return result;
     }
-    result.averageMonthlyKm = average;
+    result.averageMonthlyKm = average.km;
 
     const std::int64_t remaining = replacementDistance - *currentDistance;
     if (remaining <= 0) {
@@ -57,7 +67,7 @@ Prediction TireCalculations::predict(const std::optional<Date>& latestRecordDate
         result.status = "購入対象";
         return result;
     }
-    const int months = detail::monthsRoundedUp(double(remaining) / average, *latestRecordDate);
+    const int months = detail::monthsRoundedUp(double(remaining) / average.km, *latestRecordDate);
     result.replacementMonth = detail::addMonthsClamped(*latestRecordDate, months).firstOfMonth();
     result.status = result.missingMonths > 0 ? "実績不足（仮予測）" : "予測済み";
     return result;

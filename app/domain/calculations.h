@@ -23,6 +23,16 @@ struct Prediction {
     bool operator==(const Prediction&) const = default;
 };
 
+// The mean over the months that have a distance; 0 when none has one.
+struct MonthlyAverage {
+    double km = 0;
+    int monthsWithData = 0;
+    int missingMonths = 0;
+};
+
+// Absent entries are months without a known distance; an entry of 0 is a month with data.
+MonthlyAverage averageMonthlyDistance(const std::vector<std::optional<std::int64_t>>& monthlyDistances);
+
 class TireCalculations {
 public:
     // Pure: reads no clock and no store. An absent entry of `monthlyDistances` is a month without a

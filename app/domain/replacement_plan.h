@@ -56,6 +56,8 @@ struct YearPlan {
 };
 
 YearPlan yearPlan(const std::vector<ReplacementPlan>& plans, int year);
+// What buying the plans' tires costs: the sum of the next unit prices of those that have one (yen).
+std::int64_t purchaseAmount(const std::vector<ReplacementPlan>& plans);
 // Plans without a month: the tires that cannot be predicted.
 std::vector<ReplacementPlan> undatedPlans(const std::vector<ReplacementPlan>& plans);
 
