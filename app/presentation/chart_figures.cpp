@@ -29,6 +29,15 @@ ChartAxis roundAxis(double largest, int maximumSteps) {
     return axis;
 }
 
+int labelStep(double slotWidth, double labelWidth) {
+    for (const int step : {1, 2, 3, 4, 6}) {
+        if (step * slotWidth >= labelWidth) {
+            return step;
+        }
+    }
+    return 12;
+}
+
 std::string yearMonthText(int year, int month) {
     return std::to_string(year) + "年" + monthText(month);
 }

@@ -28,6 +28,10 @@ struct ChartAxis {
 // `maximumSteps` of them (at least one step of 1 when nothing is above 0).
 ChartAxis roundAxis(double largest, int maximumSteps = 5);
 
+// Every how many slots a label stands when slots are `slotWidth` wide and labels need `labelWidth`:
+// 1, 2, 3, 4, 6 or 12 (months thin out to quarters, halves and years).
+int labelStep(double slotWidth, double labelWidth);
+
 struct FigureTable {
     std::vector<std::string> headers;
     std::vector<std::vector<std::string>> rows;

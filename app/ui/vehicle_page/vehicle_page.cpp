@@ -4,6 +4,7 @@
 #include "presentation/meter_form.h"
 #include "presentation/vehicle_form.h"
 #include "presentation/vehicle_page_texts.h"
+#include "ui/charts/distance_chart_dialog.h"
 #include "ui/common/buttons.h"
 #include "ui/common/card.h"
 #include "ui/common/confirmation.h"
@@ -138,6 +139,10 @@ QMenu* VehiclePage::createVehicleMenu(int row) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("vehicleMenu"));
     menu->setAccessibleName(toQString(kRowMenuTooltip));
+    connect(addEntry(menu, QStringLiteral("走行距離グラフ"), QStringLiteral("distanceChart"),
+                     QStringLiteral("bar_chart")),
+            &QAction::triggered, this, [this, vehicle] { openDistanceChart(vehicle); });
+    menu->addSeparator();
     connect(addEntry(menu, toQString(kEditEntryText), QStringLiteral("edit"), QStringLiteral("edit")),
             &QAction::triggered, this, [this, vehicle] { openVehicleDialog(vehicle); });
     connect(addEntry(menu, toQString(kDeleteEntryText), QStringLiteral("delete"),
@@ -164,6 +169,13 @@ QMenu* VehiclePage::createMeterMenu(int row) {
 void VehiclePage::showMenu(QMenu* menu, const QPoint& globalPosition) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPosition);
+}
+
+DistanceChartDialog* VehiclePage::openDistanceChart(const Vehicle& vehicle) {
+    auto* dialog = new DistanceChartDialog(controller(), vehicle, today(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
 }
 
 void VehiclePage::openVehicleDialog(const std::optional<Vehicle>& vehicle) {

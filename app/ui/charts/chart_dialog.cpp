@@ -1,0 +1,77 @@
+#include "ui/charts/chart_dialog.h"
+
+#include "ui/common/buttons.h"
+#include "ui/common/form_dialog.h"
+#include "ui/common/icons.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace rolvane {
+
+namespace {
+
+constexpr QSize kPreferredSize{900, 660};
+
+QWidget* createTitleRow(const QString& title, const QString& iconName, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* icon = new QLabel(row);
+    icon->setPixmap(materialPixmap(iconName, 26, theme::primary));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(24, 24, 24, 4);
+    layout->setSpacing(10);
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addWidget(dialog_parts::createTitle(title, row), 1);
+    return row;
+}
+
+} // namespace
+
+ChartDialog::ChartDialog(const QString& title, const QString& iconName, QWidget* parent)
+    : QDialog(parent), m_content(new QVBoxLayout),
+      m_close(createButton(QStringLiteral("閉じる"), ButtonVariant::outlined, {}, this)) {
+    dialog_parts::prepare(this, title);
+    setObjectName(QStringLiteral("chartDialog"));
+    setMinimumWidth(560);
+    resize(kPreferredSize);
+    m_close->setObjectName(QStringLiteral("closeButton"));
+
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("dialogForm"));
+    column->setLayout(m_content);
+    m_content->setContentsMargins(24, 4, 24, 8);
+    m_content->setSpacing(12);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("dialogScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(column);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(24, 8, 24, 20);
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(createTitleRow(title, iconName, this));
+    layout->addWidget(scroll, 1);
+    layout->addLayout(buttons);
+
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ChartDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_firstFocus) {
+        m_firstFocus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace rolvane

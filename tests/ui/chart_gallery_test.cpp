@@ -1,0 +1,94 @@
+// Pictures of the charts for looking at (not compared): the distance and wear dialogs and the plan
+// screen's purchase chart, from the sample fleet, in a wide and a narrow window.
+#include "app_controller.h"
+#include "gallery_folder.h"
+#include "support/sample_fleet.h"
+#include "support/temp_database.h"
+#include "ui/charts/distance_chart_dialog.h"
+#include "ui/common/formats.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace rolvane {
+
+namespace {
+
+struct WindowSize {
+    const char* name;
+    QSize size;
+};
+const std::array kWindows{WindowSize{"wide", {1280, 720}}, WindowSize{"narrow", {700, 900}}};
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+// As it opens over a window of `window` size, then once more scrolled to its end.
+void saveDialog(QDialog* dialog, const QSize& window, const QString& name) {
+    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()).boundedTo(window - QSize(48, 48)));
+    dialog->show();
+    settle();
+    ASSERT_TRUE(dialog->grab().save(testing::galleryFile(name)));
+    auto* scroll = dialog->findChild<QScrollArea*>(QStringLiteral("dialogScroll"));
+    if (scroll && scroll->verticalScrollBar()->maximum() > 0) {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        settle();
+        ASSERT_TRUE(dialog->grab().save(testing::galleryFile(name + QStringLiteral("_end"))));
+    }
+}
+
+class ChartGallery : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        theme::applyTheme(*qApp);
+        s_database = new testing::TempDatabase;
+        s_fleet = testing::buildSampleFleet(s_database->db(), today());
+        s_controller = new AppController(s_database->db());
+        s_controller->load();
+    }
+    static void TearDownTestSuite() {
+        delete s_controller;
+        delete s_database;
+    }
+
+    static const Vehicle& vehicle(std::size_t index) {
+        for (const Vehicle& each : s_controller->vehicles()) {
+            if (each.id == s_fleet.vehicleIds[index]) {
+                return each;
+            }
+        }
+        throw std::runtime_error("no vehicle");
+    }
+
+    static testing::TempDatabase* s_database;
+    static testing::SampleFleet s_fleet;
+    static AppController* s_controller;
+};
+
+testing::TempDatabase* ChartGallery::s_database = nullptr;
+testing::SampleFleet ChartGallery::s_fleet;
+AppController* ChartGallery::s_controller = nullptr;
+
+TEST_F(ChartGallery, DistanceDialog) {
+    for (const WindowSize& window : kWindows) {
+        // 1号車 reads every month end; 5号車 missed one half a year ago; 6号車 stopped reporting.
+        for (const std::size_t truck : {0u, 4u, 5u}) {
+            DistanceChartDialog dialog(*s_controller, vehicle(truck), today(), nullptr);
+            saveDialog(&dialog, window.size,
+                       QStringLiteral("chart_distance_%1_%2").arg(truck + 1).arg(window.name));
+        }
+    }
+}
+
+} // namespace
+
+} // namespace rolvane
