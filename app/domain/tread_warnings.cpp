@@ -105,9 +105,9 @@ std::optional<TreadWarning> treadWarning(const Tire& tire, const std::vector<Ins
     return check(tire, {rowsOfTire(inspections, *tire.id), rowsOfTire(replacements, *tire.id)}, measured);
 }
 
-std::unordered_set<std::int64_t> tiresNeedingCheck(const std::vector<Tire>& tires,
-                                                   const std::vector<InspectionRow>& inspections,
-                                                   const std::vector<ReplacementRow>& replacements) {
+std::unordered_map<std::int64_t, TreadWarning>
+tiresNeedingCheck(const std::vector<Tire>& tires, const std::vector<InspectionRow>& inspections,
+                  const std::vector<ReplacementRow>& replacements) {
     std::unordered_map<std::int64_t, TireRows> byTire;
     for (const InspectionRow& inspection : inspections) {
         byTire[inspection.tireId].inspections.push_back(&inspection);
@@ -117,7 +117,7 @@ std::unordered_set<std::int64_t> tiresNeedingCheck(const std::vector<Tire>& tire
             found->second.replacements.push_back(&replacement);
         }
     }
-    std::unordered_set<std::int64_t> result;
+    std::unordered_map<std::int64_t, TreadWarning> result;
     for (const Tire& tire : tires) {
         const auto found = tire.id ? byTire.find(*tire.id) : byTire.end();
         if (found == byTire.end()) {
@@ -130,8 +130,8 @@ std::unordered_set<std::int64_t> tiresNeedingCheck(const std::vector<Tire>& tire
                              });
         const TreadMeasurement measured{(*newest)->inspectionDate, (*newest)->treadDepth,
                                         (*newest)->tireDistance};
-        if (check(tire, found->second, measured)) {
-            result.insert(*tire.id);
+        if (const auto warning = check(tire, found->second, measured)) {
+            result.emplace(*tire.id, *warning);
         }
     }
     return result;

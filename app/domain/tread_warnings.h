@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace rolvane {
@@ -22,6 +22,11 @@ enum class TreadWarning {
 };
 
 std::string_view treadWarningText(TreadWarning warning);
+// The mark on the card of a tire whose newest inspection carries a warning.
+inline const char* const kNeedsCheckMark = "要確認";
+// The question the inspection dialog asks before saving a measurement that carries a warning.
+inline const char* const kTreadWarningTitle = "残り溝の確認";
+inline const char* const kSaveAnywayText = "このまま保存";
 
 // A measurement to check: its date text ("yyyy-MM-dd"), the depth and the tire's accumulated distance
 // on that date (absent when unknown).
@@ -38,9 +43,10 @@ std::optional<TreadWarning> treadWarning(const Tire& tire, const std::vector<Ins
                                          const std::vector<ReplacementRow>& replacements,
                                          const TreadMeasurement& measured);
 
-// The tires whose newest inspection carries a warning, worked out once for the whole register.
-std::unordered_set<std::int64_t> tiresNeedingCheck(const std::vector<Tire>& tires,
-                                                   const std::vector<InspectionRow>& inspections,
-                                                   const std::vector<ReplacementRow>& replacements);
+// The tires whose newest inspection carries a warning, with that warning, worked out once for the
+// whole register.
+std::unordered_map<std::int64_t, TreadWarning>
+tiresNeedingCheck(const std::vector<Tire>& tires, const std::vector<InspectionRow>& inspections,
+                  const std::vector<ReplacementRow>& replacements);
 
 } // namespace rolvane

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 #include <variant>
 
 namespace rolvane {
@@ -12,6 +13,8 @@ namespace rolvane {
 namespace {
 
 const char* const kNone = "—";
+constexpr double kDistanceHeadroom = 1.03;
+constexpr double kDepthHeadroomMm = 0.5;
 
 std::string kmText(double km) {
     return formatNumber(km) + "km";
@@ -57,7 +60,11 @@ std::string monthVerdict(const std::optional<ReplacementPlan>& plan) {
         return "使用中ではないため、交換予定月は予測しません。";
     }
     if (!plan->replacementMonth) {
-        return "交換予定月は予測できません（" + plan->message + "）。";
+        std::string reason = plan->message;
+        if (reason.ends_with("。")) {
+            reason.resize(reason.size() - std::string_view("。").size());
+        }
+        return "交換予定月は予測できません（" + reason + "）。";
     }
     return "交換予定: " + monthName(*plan->replacementMonth) + "（" + plan->basis + "基準）・予想 " +
            kmText(double(plan->distanceAtReplacement.value_or(0)));
@@ -116,7 +123,7 @@ FigureTable forecastTable(const Tire& tire, const LineFigures& figures, const st
 std::string wearRateText(double millimetresPerKm) {
     char buffer[64];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, millimetresPerKm * 1000, std::chars_format::fixed, 2);
+        std::to_chars(buffer, buffer + sizeof buffer, millimetresPerKm * 1000, std::chars_format::fixed, 3);
     return std::string(buffer, result.ptr) + "mm／1,000km";
 }
 
@@ -124,6 +131,9 @@ WearChart wearChart(const Tire& tire, const PlanInputs& inputs, const Date& toda
     WearChart chart;
     chart.title = tire.number + "の摩耗";
     chart.replacementDepth = tire.replacementTreadDepth;
+    if (tire.replacementTreadDepth) {
+        chart.replacementLabel = "交換基準 " + treadDepthText(tire.replacementTreadDepth);
+    }
     const std::vector<const InspectionRow*> inspections = inspectionsOf(tire, inputs.treadInspections);
     chart.points = treadPoints(tire, inspections);
     chart.plan = planOf(tire, inputs, today);
@@ -146,8 +156,8 @@ WearChart wearChart(const Tire& tire, const PlanInputs& inputs, const Date& toda
             if (*chart.reachKm > chart.line.back().x) {
                 chart.line.push_back({*chart.reachKm, *tire.replacementTreadDepth});
             }
-            chart.verdict.push_back("交換基準 " + treadDepthText(tire.replacementTreadDepth) +
-                                    " に達する累計距離: 約 " + kmText(*chart.reachKm));
+            chart.verdict.push_back(chart.replacementLabel + " に達する累計距離: 約 " +
+                                    kmText(*chart.reachKm));
         } else {
             chart.verdict.push_back("交換基準の溝が未登録のため、交換時期を予測できません。");
         }
@@ -169,8 +179,9 @@ WearChart wearChart(const Tire& tire, const PlanInputs& inputs, const Date& toda
     for (const ChartPoint& point : chart.line) {
         farthest = std::max(farthest, point.x);
     }
-    chart.distanceAxis = roundAxis(farthest);
-    chart.depthAxis = roundAxis(deepest, 8);
+    // Room above the furthest and the deepest mark, so that none stands on the plot's edge.
+    chart.distanceAxis = roundAxis(farthest * kDistanceHeadroom);
+    chart.depthAxis = roundAxis(deepest + kDepthHeadroomMm, 8);
 
     chart.observations = observationTable(tire, inspections);
     chart.forecast = forecastTable(tire, figures, chart.reachKm, chart.plan);

@@ -27,6 +27,8 @@ struct WearChart {
     // Observations with a known distance (km, mm), by distance.
     std::vector<TreadPoint> points;
     std::optional<double> replacementDepth;
+    // "交換基準 3.2mm", the name of the level line at that depth.
+    std::string replacementLabel;
     // From the previous observation through the last one to where the replacement depth is reached;
     // empty without a line.
     std::vector<ChartPoint> line;
@@ -48,7 +50,7 @@ struct WearChart {
 
 WearChart wearChart(const Tire& tire, const PlanInputs& inputs, const Date& today);
 
-// "0.21mm／1,000km"
+// "0.215mm／1,000km"
 std::string wearRateText(double millimetresPerKm);
 
 } // namespace rolvane

@@ -61,6 +61,8 @@ inline const QColor rowBoxHoverBorder{0x9F, 0xC9, 0xD6};
 inline const QColor rowBoxMuted{0x5C, 0x65, 0x6B};
 // Charts: the hatch of a month without a known distance.
 inline const QColor chartGapHatch{0xB0, 0xBE, 0xC5};
+// The "要確認" chip of a tire whose latest tread reading looks wrong (its text is noticeIcon).
+inline const QColor attentionChipFill{0xFF, 0xF3, 0xE0};
 // The truck diagram: its frame, the outline drawn until the picture is there, the wheel slots (dark,
 // like tires) and the places beside the truck (light), the tire chips and the drop highlight.
 inline const QColor truckFrameFill{0xEE, 0xF3, 0xF6};

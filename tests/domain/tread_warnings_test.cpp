@@ -112,12 +112,14 @@ TEST(TiresNeedingCheckTest, OnlyTheNewestInspectionCounts) {
     // Newest first, as the store reads them.
     const std::vector inspections{
         inspection(1, "2024-04-30", 14.5, 15000), // deeper than on 01-31
+        // An older reading deeper than the one before it no longer matters.
         inspection(2, "2024-04-30", 14.0, 15000), inspection(2, "2024-02-29", 14.5, 12000),
         inspection(3, "2024-04-30", 10.0, 15000), // far more than three times the wear so far
         inspection(1, "2024-01-31", 14.0, 10000), inspection(2, "2024-01-31", 14.0, 10000),
         inspection(3, "2024-01-31", 14.0, 10000)};
     // Tire 4 has never been inspected.
-    EXPECT_EQ(tiresNeedingCheck(tires, inspections, {}), (std::unordered_set<std::int64_t>{1, 3}));
+    EXPECT_EQ(tiresNeedingCheck(tires, inspections, {}),
+              (std::unordered_map<std::int64_t, TreadWarning>{{1, deeper}, {3, tooFast}}));
 }
 
 } // namespace

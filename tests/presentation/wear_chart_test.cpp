@@ -65,7 +65,7 @@ TEST_F(WearChartTest, TheLineIsTheForecasts) {
     const double slope = (wear.line[1].y - wear.line[2].y) / (wear.line[2].x - wear.line[1].x);
     EXPECT_NEAR(12.0 - slope * (double(*plan.currentDistance) - 20000), *plan.estimatedTreadDepth, 1e-9);
 
-    EXPECT_EQ(figure(wear, "摩耗の傾き"), "0.20mm／1,000km");
+    EXPECT_EQ(figure(wear, "摩耗の傾き"), "0.200mm／1,000km");
     EXPECT_EQ(figure(wear, "推定残り溝（現在）"), "11.2mm");
     EXPECT_EQ(figure(wear, "交換基準に達する累計距離"), "60,000km");
     EXPECT_EQ(figure(wear, "残り溝による予測月"), "2027年5月");

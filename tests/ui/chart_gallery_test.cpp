@@ -5,6 +5,7 @@
 #include "support/sample_fleet.h"
 #include "support/temp_database.h"
 #include "ui/charts/distance_chart_dialog.h"
+#include "ui/charts/wear_chart_dialog.h"
 #include "ui/common/formats.h"
 #include "ui/theme.h"
 
@@ -69,6 +70,15 @@ protected:
         throw std::runtime_error("no vehicle");
     }
 
+    static const Tire& tire(std::int64_t id) {
+        for (const Tire& each : s_controller->tires()) {
+            if (each.id == id) {
+                return each;
+            }
+        }
+        throw std::runtime_error("no tire");
+    }
+
     static testing::TempDatabase* s_database;
     static testing::SampleFleet s_fleet;
     static AppController* s_controller;
@@ -85,6 +95,22 @@ TEST_F(ChartGallery, DistanceDialog) {
             DistanceChartDialog dialog(*s_controller, vehicle(truck), today(), nullptr);
             saveDialog(&dialog, window.size,
                        QStringLiteral("chart_distance_%1_%2").arg(truck + 1).arg(window.name));
+        }
+    }
+}
+
+TEST_F(ChartGallery, WearDialog) {
+    // Inspected every half year; never inspected; in storage; carried as the spare.
+    const std::int64_t inspected = s_controller->treadInspections().front().tireId;
+    const std::int64_t uninspected = s_controller->activeInstallations().back().tireId;
+    const std::pair<const char*, std::int64_t> tires[] = {{"inspected", inspected},
+                                                          {"uninspected", uninspected},
+                                                          {"stored", s_fleet.storedWinterTireId},
+                                                          {"spare", s_fleet.spareMountedTireId}};
+    for (const WindowSize& window : kWindows) {
+        for (const auto& [name, id] : tires) {
+            WearChartDialog dialog(*s_controller, tire(id), today(), nullptr);
+            saveDialog(&dialog, window.size, QStringLiteral("chart_wear_%1_%2").arg(name, window.name));
         }
     }
 }

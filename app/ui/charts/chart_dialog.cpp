@@ -2,11 +2,8 @@
 
 #include "ui/common/buttons.h"
 #include "ui/common/form_dialog.h"
-#include "ui/common/icons.h"
-#include "ui/theme.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -16,18 +13,6 @@ namespace rolvane {
 namespace {
 
 constexpr QSize kPreferredSize{900, 660};
-
-QWidget* createTitleRow(const QString& title, const QString& iconName, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* icon = new QLabel(row);
-    icon->setPixmap(materialPixmap(iconName, 26, theme::primary));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(24, 24, 24, 4);
-    layout->setSpacing(10);
-    layout->addWidget(icon, 0, Qt::AlignTop);
-    layout->addWidget(dialog_parts::createTitle(title, row), 1);
-    return row;
-}
 
 } // namespace
 
@@ -39,6 +24,8 @@ ChartDialog::ChartDialog(const QString& title, const QString& iconName, QWidget*
     setMinimumWidth(560);
     resize(kPreferredSize);
     m_close->setObjectName(QStringLiteral("closeButton"));
+    // Enter on the focused button closes; the dialog has no default button.
+    m_close->setAutoDefault(true);
 
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("dialogForm"));
@@ -60,7 +47,7 @@ ChartDialog::ChartDialog(const QString& title, const QString& iconName, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(createTitleRow(title, iconName, this));
+    layout->addWidget(dialog_parts::createIconTitleRow(title, iconName, this));
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 

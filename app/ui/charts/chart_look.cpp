@@ -15,6 +15,8 @@ namespace {
 
 // A category starting just below 0 carries the label of the axis' origin.
 constexpr double kBelowOrigin = -1e-9;
+// How far before 0 an axis with room below its origin begins, as a share of its maximum.
+constexpr double kRoomBelowOrigin = 0.025;
 // Room between two slot labels.
 constexpr double kLabelGap = 12;
 
@@ -54,14 +56,11 @@ void apply(QChart* chart) {
     // Room on the right for half of the last axis label, which stands centred on the plot's edge.
     chart->setMargins(QMargins(4, 4, 28, 4));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
-    QLegend* legend = chart->legend();
-    legend->setFont(font(9));
-    legend->setLabelColor(theme::onSurfaceVariant);
-    legend->setAlignment(Qt::AlignTop);
-    legend->setMarkerShape(QLegend::MarkerShapeRectangle);
+    // ChartLegend stands in for the library's legend.
+    chart->legend()->hide();
 }
 
-QCategoryAxis* createValueAxis(const ChartAxis& figures, const QString& title) {
+QCategoryAxis* createValueAxis(const ChartAxis& figures, const QString& title, bool roomBelowOrigin) {
     auto* axis = new QCategoryAxis;
     styleAxis(axis, title);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -69,7 +68,7 @@ QCategoryAxis* createValueAxis(const ChartAxis& figures, const QString& title) {
     for (const AxisTick& tick : figures.ticks) {
         axis->append(toQString(tick.label), tick.value);
     }
-    axis->setRange(0, figures.maximum);
+    axis->setRange(roomBelowOrigin ? -kRoomBelowOrigin * figures.maximum : 0, figures.maximum);
     return axis;
 }
 

@@ -26,8 +26,10 @@ namespace chart_look {
 
 void apply(QChart* chart);
 QFont font(qreal pointSize = 9, QFont::Weight weight = QFont::Normal);
-// From 0 to the axis' maximum, a grid line and a label at each tick.
-QCategoryAxis* createValueAxis(const ChartAxis& axis, const QString& title = {});
+// From 0 to the axis' maximum, a grid line and a label at each tick. With `roomBelowOrigin` the axis
+// begins a little before 0, so that marks at 0 are not cut by the plot's edge.
+QCategoryAxis* createValueAxis(const ChartAxis& axis, const QString& title = {},
+                               bool roomBelowOrigin = false);
 
 } // namespace chart_look
 

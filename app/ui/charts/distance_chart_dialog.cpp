@@ -1,6 +1,7 @@
 #include "ui/charts/distance_chart_dialog.h"
 
 #include "app_controller.h"
+#include "ui/charts/chart_legend.h"
 #include "ui/charts/chart_look.h"
 #include "ui/charts/figure_table.h"
 #include "ui/common/formats.h"
@@ -109,7 +110,7 @@ DistanceChartDialog::DistanceChartDialog(DistanceChart figures, QWidget* parent)
                                    "記録のない月は0kmとして扱いません。"),
                     TextRole::muted);
     note->setObjectName(QStringLiteral("distanceChartNote"));
-    content()->addWidget(m_view);
+    content()->addWidget(createChartPanel(m_view));
     content()->addWidget(note);
     content()->addWidget(m_table, 0, Qt::AlignLeft);
     content()->addStretch();

@@ -15,6 +15,19 @@ void TireListModel::setTires(std::vector<Tire> tires, TireLookup lookup) {
     endResetModel();
 }
 
+void TireListModel::setTiresNeedingCheck(std::unordered_map<std::int64_t, TreadWarning> warnings) {
+    m_needingCheck = std::move(warnings);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0), index(rowCount() - 1));
+    }
+}
+
+QString TireListModel::checkText(const Tire& tire) const {
+    const auto found = tire.id ? m_needingCheck.find(*tire.id) : m_needingCheck.end();
+    return found == m_needingCheck.end() ? QString()
+                                         : toQString(std::string(treadWarningText(found->second)));
+}
+
 int TireListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_tires.size());
 }
@@ -29,6 +42,9 @@ QVariant TireListModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::DisplayRole) {
         return toQString(tire.number);
+    }
+    if (role == NeedsCheckRole) {
+        return checkText(tire);
     }
     if (role != BadgeRole && role != BrandAndSizeRole && role != LocationRole && role != TreadRole &&
         role != Qt::AccessibleTextRole) {
@@ -46,9 +62,12 @@ QVariant TireListModel::data(const QModelIndex& index, int role) const {
         return toQString(card.tread);
     default:
         // A screen reader announces the whole card.
-        return QStringList{toQString(card.number), toQString(card.brandAndSize), toQString(card.location),
-                           toQString(card.tread)}
-            .join(QStringLiteral("、"));
+        QStringList parts{toQString(card.number), toQString(card.brandAndSize), toQString(card.location),
+                          toQString(card.tread)};
+        if (const QString check = checkText(tire); !check.isEmpty()) {
+            parts.append(QString::fromUtf8(kNeedsCheckMark) + QStringLiteral("：") + check);
+        }
+        return parts.join(QStringLiteral("、"));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/records.h"
+#include "domain/tread_warnings.h"
 #include "presentation/tire_register.h"
 
 #include <QAbstractListModel>
@@ -24,11 +25,15 @@ public:
         TreadRole,
         // The tire's id (qint64).
         TireIdRole,
+        // The warning text of the tire's latest tread reading; empty when it looks right.
+        NeedsCheckRole,
     };
 
     explicit TireListModel(QObject* parent = nullptr);
 
     void setTires(std::vector<Tire> tires, TireLookup lookup);
+    // The tires marked "要確認"; kept until set again.
+    void setTiresNeedingCheck(std::unordered_map<std::int64_t, TreadWarning> warnings);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -39,8 +44,11 @@ public:
     QModelIndex indexOfTire(std::optional<std::int64_t> id) const;
 
 private:
+    QString checkText(const Tire& tire) const;
+
     std::vector<Tire> m_tires;
     TireLookup m_lookup;
+    std::unordered_map<std::int64_t, TreadWarning> m_needingCheck;
 };
 
 } // namespace rolvane

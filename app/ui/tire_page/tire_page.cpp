@@ -1,7 +1,9 @@
 #include "ui/tire_page/tire_page.h"
 
 #include "app_controller.h"
+#include "domain/tread_warnings.h"
 #include "presentation/tire_register.h"
+#include "ui/charts/wear_chart_dialog.h"
 #include "ui/common/buttons.h"
 #include "ui/common/confirmation.h"
 #include "ui/common/empty_state.h"
@@ -144,6 +146,8 @@ TirePage::TirePage(AppController& controller, QWidget* parent)
 }
 
 void TirePage::refresh() {
+    m_model->setTiresNeedingCheck(tiresNeedingCheck(controller().tires(), controller().treadInspections(),
+                                                    controller().replacementRecords()));
     showTires(true);
 }
 
@@ -192,6 +196,8 @@ QMenu* TirePage::openCardMenu(const QModelIndex& index) {
          [this, tire] { openInspectionDialog(tire); }},
         {"replacementAction", "autorenew", QStringLiteral("交換実績を記録"),
          [this, tire] { openReplacementDialog(tire); }},
+        {"wearChartAction", "show_chart", QStringLiteral("摩耗グラフ"),
+         [this, tire] { openWearChart(tire); }},
         {"editAction", "edit", QStringLiteral("編集"), [this, tire] { openTireDialog(tire); }},
         {"deleteAction", "delete_outline", QStringLiteral("削除"), [this, tire] { deleteTire(tire); }},
     };
@@ -234,6 +240,13 @@ FormDialog* TirePage::openReplacementDialog(const Tire& tire) {
         return nullptr;
     }
     return openDialog(new ReplacementDialog(controller(), tire, distance, day, this));
+}
+
+WearChartDialog* TirePage::openWearChart(const Tire& tire) {
+    auto* dialog = new WearChartDialog(controller(), tire, today(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
 }
 
 void TirePage::deleteTire(const Tire& tire) {

@@ -18,6 +18,7 @@ class EmptyState;
 class FormDialog;
 class TextField;
 class TireListModel;
+class WearChartDialog;
 
 // "タイヤ": the register of tires, one card per tire that passes the search, each with a menu that
 // leads to the inspection, replacement, edit and delete of that tire.
@@ -37,6 +38,8 @@ public:
     // Reads the tire's distance today first; null (and the failure shown) when that read fails.
     FormDialog* openReplacementDialog(const Tire& tire);
     void deleteTire(const Tire& tire);
+    // "摩耗グラフ": opens over the screen without blocking and deletes itself when closed.
+    WearChartDialog* openWearChart(const Tire& tire);
 
     TextField* searchField() const { return m_search; }
     QListView* list() const { return m_list; }
