@@ -6,12 +6,22 @@
 #include "support/temp_database.h"
 #include "ui/charts/distance_chart_dialog.h"
 #include "ui/charts/wear_chart_dialog.h"
+#include "ui/common/confirmation.h"
+#include "ui/common/fields.h"
 #include "ui/common/formats.h"
+#include "ui/plan_page/plan_page.h"
+#include "ui/plan_page/purchase_chart_section.h"
 #include "ui/theme.h"
+#include "ui/tire_page/inspection_dialog.h"
+#include "ui/tire_page/tire_page.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +123,76 @@ TEST_F(ChartGallery, WearDialog) {
             saveDialog(&dialog, window.size, QStringLiteral("chart_wear_%1_%2").arg(name, window.name));
         }
     }
+}
+
+TEST_F(ChartGallery, PlanScreenPurchaseChart) {
+    for (const WindowSize& window : kWindows) {
+        PlanPage page(*s_controller);
+        page.resize(window.size - QSize(window.size.width() >= 760 ? 230 : 0, 0));
+        page.show();
+        settle();
+        ASSERT_TRUE(page.purchaseChart()->isExpanded());
+        ASSERT_TRUE(
+            page.grab().save(testing::galleryFile(QStringLiteral("chart_purchase_%1").arg(window.name))));
+        page.setSelectedYear(today().year() + 1);
+        settle();
+        ASSERT_TRUE(page.grab().save(
+            testing::galleryFile(QStringLiteral("chart_purchase_next_year_%1").arg(window.name))));
+        page.purchaseChart()->toggleButton()->click();
+        settle();
+        ASSERT_TRUE(page.grab().save(
+            testing::galleryFile(QStringLiteral("chart_purchase_folded_%1").arg(window.name))));
+        page.purchaseChart()->toggleButton()->click();
+    }
+}
+
+// A tire measured deeper than before and one worn far faster than so far: both cards say 要確認, and
+// saving such a reading asks first.
+TEST(TreadWarningGallery, CardsAndQuestion) {
+    theme::applyTheme(*qApp);
+    testing::TempDatabase database;
+    testing::buildSampleFleet(database.db(), today());
+    AppController controller(database.db());
+    controller.load();
+    const InspectionRow latest = controller.treadInspections().front();
+    database.db().saveTreadInspection(latest.tireId, today(), latest.treadDepth + 1.0, "");
+    const InspectionRow other = controller.treadInspections()[1];
+    database.db().saveTreadInspection(other.tireId, today(), other.treadDepth - 6.0, "");
+    controller.load();
+
+    for (const WindowSize& window : kWindows) {
+        TirePage page(controller);
+        page.resize(window.size - QSize(window.size.width() >= 760 ? 230 : 0, 0));
+        page.show();
+        settle();
+        ASSERT_TRUE(page.grab().save(
+            testing::galleryFile(QStringLiteral("tires_needing_check_%1").arg(window.name))));
+    }
+
+    TirePage page(controller);
+    page.resize(1050, 720);
+    page.show();
+    const Tire* tire = nullptr;
+    for (const Tire& each : controller.tires()) {
+        if (each.id == latest.tireId) {
+            tire = &each;
+        }
+    }
+    ASSERT_NE(tire, nullptr);
+    auto* dialog = static_cast<InspectionDialog*>(page.openInspectionDialog(*tire));
+    dialog->depthField()->edit()->setText(QString::number(latest.treadDepth + 2.0));
+    settle();
+    QImage question;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* asked = QApplication::activeModalWidget(); asked && asked != dialog) {
+            question = asked->grab().toImage();
+            static_cast<QDialog*>(asked)->reject();
+        }
+    });
+    dialog->confirm();
+    ASSERT_FALSE(question.isNull());
+    EXPECT_TRUE(question.save(testing::galleryFile(QStringLiteral("inspection_tread_warning"))));
+    dialog->reject();
 }
 
 } // namespace

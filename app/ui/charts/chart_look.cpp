@@ -64,12 +64,19 @@ QCategoryAxis* createValueAxis(const ChartAxis& figures, const QString& title, b
     auto* axis = new QCategoryAxis;
     styleAxis(axis, title);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    setTicks(axis, figures, roomBelowOrigin);
+    return axis;
+}
+
+void setTicks(QCategoryAxis* axis, const ChartAxis& figures, bool roomBelowOrigin) {
+    for (const QString& label : axis->categoriesLabels()) {
+        axis->remove(label);
+    }
     axis->setStartValue(kBelowOrigin);
     for (const AxisTick& tick : figures.ticks) {
         axis->append(toQString(tick.label), tick.value);
     }
     axis->setRange(roomBelowOrigin ? -kRoomBelowOrigin * figures.maximum : 0, figures.maximum);
-    return axis;
 }
 
 } // namespace chart_look

@@ -30,6 +30,8 @@ QFont font(qreal pointSize = 9, QFont::Weight weight = QFont::Normal);
 // begins a little before 0, so that marks at 0 are not cut by the plot's edge.
 QCategoryAxis* createValueAxis(const ChartAxis& axis, const QString& title = {},
                                bool roomBelowOrigin = false);
+// Puts new ticks (and the range they span) on an axis made by createValueAxis.
+void setTicks(QCategoryAxis* axis, const ChartAxis& figures, bool roomBelowOrigin = false);
 
 } // namespace chart_look
 

@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace rolvane {
 
 void FigureTableModel::setFigures(FigureTable figures) {
@@ -75,6 +77,7 @@ FigureTableView::FigureTableView(const QString& accessibleName, QWidget* parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setStretchLastSection(true);
     connect(m_model, &QAbstractItemModel::modelReset, this, &FigureTableView::fitToRows);
 }
 
@@ -84,13 +87,13 @@ void FigureTableView::setFigures(FigureTable figures) {
 
 void FigureTableView::fitToRows() {
     // As wide as its widest cells with room around them, the last column taking what is left.
-    resizeColumnsToContents();
     int width = 2 * frameWidth();
     for (int column = 0; column < m_model->columnCount(); ++column) {
-        horizontalHeader()->resizeSection(column, columnWidth(column) + columnPadding);
-        width += columnWidth(column);
+        const int natural =
+            std::max(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column)) + columnPadding;
+        horizontalHeader()->resizeSection(column, natural);
+        width += natural;
     }
-    horizontalHeader()->setStretchLastSection(true);
     setMinimumWidth(width);
     setMaximumWidth(width + stretchAllowance);
     setFixedHeight(horizontalHeader()->sizeHint().height() + m_model->rowCount() * rowHeight +

@@ -42,7 +42,8 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     const QString title = toQString(historyTitle(tire.number));
     dialog_parts::prepare(this, title);
     setObjectName(QStringLiteral("tireHistoryDialog"));
-    setMinimumWidth(560);
+    // Room for its four buttons in one row.
+    setMinimumWidth(620);
     m_path->setObjectName(QStringLiteral("movementPath"));
     m_details->setObjectName(QStringLiteral("tireDetails"));
     m_deleteHistory->setObjectName(QStringLiteral("deleteHistoryButton"));

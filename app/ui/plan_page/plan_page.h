@@ -15,6 +15,7 @@ namespace rolvane {
 
 class AppController;
 class MonthCard;
+class PurchaseChartSection;
 class TextRowList;
 
 // "交換計画": the replacement calendar of one year with its summary figures, the tires that cannot be
@@ -40,6 +41,7 @@ public:
     QLabel* averageMonthsValue() const { return m_summary[3]; }
     MonthCard* monthCard(int month) const { return m_monthCards[std::size_t(month - 1)]; }
     QWidget* monthGrid() const { return m_monthGrid; }
+    PurchaseChartSection* purchaseChart() const { return m_purchaseChart; }
     TextRowList* undatedList() const { return m_undatedList; }
     QLabel* noUndatedLabel() const { return m_noUndated; }
     TextRowList* replacementList() const { return m_replacementList; }
@@ -66,6 +68,7 @@ private:
     std::array<QLabel*, 4> m_summary{};
     std::array<MonthCard*, 12> m_monthCards{};
     QWidget* m_monthGrid = nullptr;
+    PurchaseChartSection* m_purchaseChart = nullptr;
     TextRowList* m_undatedList = nullptr;
     QLabel* m_noUndated = nullptr;
     TextRowList* m_replacementList = nullptr;
