@@ -196,10 +196,10 @@ QMenu* TirePage::openCardMenu(const QModelIndex& index) {
          [this, tire] { openInspectionDialog(tire); }},
         {"replacementAction", "autorenew", QStringLiteral("交換実績を記録"),
          [this, tire] { openReplacementDialog(tire); }},
-        {"wearChartAction", "show_chart", QStringLiteral("摩耗グラフ"),
-         [this, tire] { openWearChart(tire); }},
         {"editAction", "edit", QStringLiteral("編集"), [this, tire] { openTireDialog(tire); }},
         {"deleteAction", "delete_outline", QStringLiteral("削除"), [this, tire] { deleteTire(tire); }},
+        {"wearChartAction", "show_chart", QStringLiteral("摩耗グラフ"),
+         [this, tire] { openWearChart(tire); }},
     };
     for (const auto& entry : entries) {
         QAction* action = menu->addAction(

@@ -139,15 +139,15 @@ QMenu* VehiclePage::createVehicleMenu(int row) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("vehicleMenu"));
     menu->setAccessibleName(toQString(kRowMenuTooltip));
-    connect(addEntry(menu, QStringLiteral("走行距離グラフ"), QStringLiteral("distanceChart"),
-                     QStringLiteral("bar_chart")),
-            &QAction::triggered, this, [this, vehicle] { openDistanceChart(vehicle); });
-    menu->addSeparator();
     connect(addEntry(menu, toQString(kEditEntryText), QStringLiteral("edit"), QStringLiteral("edit")),
             &QAction::triggered, this, [this, vehicle] { openVehicleDialog(vehicle); });
     connect(addEntry(menu, toQString(kDeleteEntryText), QStringLiteral("delete"),
                      QStringLiteral("delete_outline")),
             &QAction::triggered, this, [this, vehicle] { deleteVehicle(vehicle); });
+    menu->addSeparator();
+    connect(addEntry(menu, QStringLiteral("走行距離グラフ"), QStringLiteral("distanceChart"),
+                     QStringLiteral("bar_chart")),
+            &QAction::triggered, this, [this, vehicle] { openDistanceChart(vehicle); });
     return menu;
 }
 
