@@ -17,9 +17,6 @@ void TireListModel::setTires(std::vector<Tire> tires, TireLookup lookup) {
 
 void TireListModel::setTiresNeedingCheck(std::unordered_map<std::int64_t, TreadWarning> warnings) {
     m_needingCheck = std::move(warnings);
-    if (rowCount() > 0) {
-        emit dataChanged(index(0), index(rowCount() - 1));
-    }
 }
 
 QString TireListModel::checkText(const Tire& tire) const {

@@ -32,7 +32,7 @@ public:
     explicit TireListModel(QObject* parent = nullptr);
 
     void setTires(std::vector<Tire> tires, TireLookup lookup);
-    // The tires marked "要確認"; kept until set again.
+    // The tires marked "要確認", shown from the next setTires on; kept until set again.
     void setTiresNeedingCheck(std::unordered_map<std::int64_t, TreadWarning> warnings);
 
     int rowCount(const QModelIndex& parent = {}) const override;
