@@ -2,6 +2,8 @@
 
 #include "services/backup_restore.h"
 #include "services/excel_export.h"
+#include "services/purchase_export.h"
+#include "services/spreadsheet_reader.h"
 
 namespace rolvane {
 
@@ -35,9 +37,19 @@ void AppController::load() {
     m_installationRows = m_database.installationRows();
     m_treadInspections = m_database.treadInspections();
     m_replacementRecords = m_database.replacementRecords();
-    m_averageMonths = int(m_database.settingInt("average_months", 3));
-    m_fiscalStartMonth = int(m_database.settingInt("fiscal_start_month", 4));
+    m_averageMonths = m_database.averageMonths();
+    m_fiscalStartMonth = m_database.fiscalStartMonth();
+    m_leadTimeMonths = leadTimeOrDefault(m_database.settingInt(kLeadTimeSettingKey, kDefaultLeadTimeMonths));
     notifyListeners();
+}
+
+PlanInputs AppController::planInputs() const {
+    return {m_tires,     m_activeInstallations, m_installationRows,
+            m_meterRows, m_treadInspections,    m_averageMonths};
+}
+
+std::vector<PurchaseItem> AppController::purchaseItems(const std::vector<ReplacementPlan>& plans) const {
+    return rolvane::purchaseItems(plans, {m_tires, m_installationRows, m_treadInspections}, m_leadTimeMonths);
 }
 
 ListenerHandle AppController::addListener(std::function<void()> listener) {
@@ -77,6 +89,11 @@ void AppController::saveMeter(const MeterRecord& record) {
     load();
 }
 
+void AppController::saveMeters(const std::vector<MeterRecord>& records) {
+    m_database.saveMeterRecords(records);
+    load();
+}
+
 void AppController::deleteMeter(std::int64_t id) {
     m_database.deleteMeterRecord(id);
     load();
@@ -102,10 +119,20 @@ void AppController::setFiscalStartMonth(int month) {
     load();
 }
 
+void AppController::setLeadTimeMonths(int months) {
+    m_database.setSetting(kLeadTimeSettingKey, months);
+    load();
+}
+
 std::int64_t AppController::saveTire(const Tire& tire) {
     const std::int64_t id = m_database.saveTire(tire);
     load();
     return id;
+}
+
+void AppController::importTires(const std::vector<Tire>& tires) {
+    m_database.saveTires(tires);
+    load();
 }
 
 void AppController::deleteTire(std::int64_t id) {
@@ -166,6 +193,16 @@ void AppController::restore(const std::string& file, const LocalDateTime& now) {
 
 std::string AppController::exportExcel(const std::string& folder, const Date& today) {
     return rolvane::exportExcel(m_database, folder, today);
+}
+
+Spreadsheet AppController::readSpreadsheet(const std::string& path, TextEncoding encoding) {
+    return rolvane::readSpreadsheet(path, encoding);
+}
+
+std::string AppController::exportPurchasePlan(const std::string& folder, int year, PurchaseMonth month,
+                                              const Date& today) {
+    const auto items = purchaseItems(createPlans(planInputs(), today));
+    return rolvane::exportPurchasePlan(purchaseYear(items, year, month), folder, today);
 }
 
 std::string AppController::databasePath() const {

@@ -2,6 +2,8 @@
 
 #include "data/app_database.h"
 #include "domain/local_date_time.h"
+#include "domain/purchase_plan.h"
+#include "domain/spreadsheet.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +52,13 @@ public:
     const std::vector<ReplacementRow>& replacementRecords() const { return m_replacementRecords; }
     int averageMonths() const { return m_averageMonths; }
     int fiscalStartMonth() const { return m_fiscalStartMonth; }
+    // Months between ordering tires and having them, 0 to 3.
+    int leadTimeMonths() const { return m_leadTimeMonths; }
+
+    // The lists the replacement plans are made from.
+    PlanInputs planInputs() const;
+    // The dated plans as orders: stock from the stored tires, order months from the lead time.
+    std::vector<PurchaseItem> purchaseItems(const std::vector<ReplacementPlan>& plans) const;
 
     // Reads every list and both settings in order; notifies once when all are in. A failing read
     // keeps the fields read before it, notifies nobody and throws.
@@ -60,12 +69,17 @@ public:
     std::int64_t saveVehicle(const Vehicle& vehicle);
     void deleteVehicle(std::int64_t id);
     void saveMeter(const MeterRecord& record);
+    // All readings in one write and one reload; refused rows throw BatchRefusal and change nothing.
+    void saveMeters(const std::vector<MeterRecord>& records);
     void deleteMeter(std::int64_t id);
     void saveTireBrandOption(const std::string& name);
     void deleteTireBrandOption(const std::string& name);
     void setAverageMonths(int months);
     void setFiscalStartMonth(int month);
+    void setLeadTimeMonths(int months);
     std::int64_t saveTire(const Tire& tire);
+    // Tires brought in from a spreadsheet: one write for all, one reload.
+    void importTires(const std::vector<Tire>& tires);
     void deleteTire(std::int64_t id);
     void saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
                                std::optional<std::int64_t> actualDistance, std::int64_t plannedDistance,
@@ -91,6 +105,12 @@ public:
     std::string backup(const std::string& folder, const LocalDateTime& now);
     void restore(const std::string& file, const LocalDateTime& now);
     std::string exportExcel(const std::string& folder, const Date& today);
+    // A user's spreadsheet for an import (nothing in the store changes). Reads no state, so it may
+    // run on another thread.
+    static Spreadsheet readSpreadsheet(const std::string& path, TextEncoding encoding);
+    // The purchase plan of `year` as the plan screen shows it on `today`, counted by `month`.
+    std::string exportPurchasePlan(const std::string& folder, int year, PurchaseMonth month,
+                                   const Date& today);
     // The database file's path, empty before the store was ever opened.
     std::string databasePath() const;
 
@@ -108,6 +128,7 @@ private:
     std::vector<ReplacementRow> m_replacementRecords;
     int m_averageMonths = 3;
     int m_fiscalStartMonth = 4;
+    int m_leadTimeMonths = kDefaultLeadTimeMonths;
 
     std::map<int, std::function<void()>> m_listeners;
     int m_nextListenerId = 0;

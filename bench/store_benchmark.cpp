@@ -4,6 +4,7 @@
 
 #include "app_controller.h"
 #include "domain/replacement_plan.h"
+#include "presentation/month_end_sheet.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -186,6 +187,45 @@ void moveTire(benchmark::State& state) {
     }
 }
 
+// A column of month-end readings for every active vehicle, one per line as a spreadsheet copies it,
+// each the vehicle's latest value plus `distance`.
+std::string pastedMonth(const MonthEndSheet& sheet, std::int64_t distance) {
+    std::string column;
+    for (std::size_t row = 0; row < sheet.size(); ++row) {
+        const auto& previous = sheet.vehicle(row).previous;
+        column += std::to_string((previous ? previous->odometer : 0) + distance) + "\r\n";
+    }
+    return column;
+}
+
+// What the readings sheet does on the large fleet for one month: made from the loaded lists, a
+// pasted column, then one write of every row and the reload. `storeOnly` times the write alone.
+void saveMonthOfReadings(benchmark::State& state, bool storeOnly) {
+    WriteBench bench;
+    int month = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        ++month;
+        if (storeOnly) {
+            state.PauseTiming();
+        }
+        const AppController& loaded = bench.controller();
+        MonthEndSheet sheet(
+            {loaded.vehicles(), loaded.meterRows(), loaded.installationRows(), loaded.averageMonths()},
+            bench.day().firstOfMonthPlus(month).lastOfMonth());
+        sheet.paste(0, pastedMonth(sheet, 5000));
+        const std::vector<MeterRecord> records = sheet.records(sheet.pendingRows());
+        rows = records.size();
+        if (storeOnly) {
+            state.ResumeTiming();
+            bench.database().saveMeterRecords(records);
+        } else {
+            bench.controller().saveMeters(records);
+        }
+    }
+    state.counters["readings"] = double(rows);
+}
+
 void registerBenchmarks() {
     for (const std::string& scale : scaleNames()) {
         benchmark::RegisterBenchmark(("load/" + scale).c_str(), openAndLoad, scale)
@@ -199,6 +239,10 @@ void registerBenchmarks() {
     benchmark::RegisterBenchmark("write/tire", saveNewTire)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("write/install", installTire)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("write/move", moveTire)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("write/month of readings (sheet, write, reload)", saveMonthOfReadings, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("write/month of readings (write only)", saveMonthOfReadings, true)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

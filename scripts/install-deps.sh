@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6svg6-dev libxkbcommon-dev
   libsqlite3-dev libsqlitecpp-dev sqlite3
-  libxlsxwriter-dev
+  libxlsxwriter-dev liborcus-dev
   fonts-noto-cjk fonts-material-design-icons-iconfont
   xvfb xauth x11-utils xdotool imagemagick desktop-file-utils time
   python3 python3-openpyxl

@@ -51,16 +51,48 @@ TEST_F(Controller, EmptyDatabaseLoadsEmptyListsAndDefaultSettings) {
     EXPECT_EQ(notifications, 2);
 }
 
-TEST_F(Controller, SettingThatIsNoNumberLoadsAsItsFallback) {
-    store->setSetting("average_months", 12);
-    store->setSetting("fiscal_start_month", 1);
-    controller.load();
-    testing::execSql(store.db(), "UPDATE settings SET value='x'");
+// The file can be edited outside the program: only values the settings screen offers are taken.
+TEST_F(Controller, SettingOutsideTheOfferedChoicesLoadsAsItsDefault) {
+    struct Case {
+        const char* averageMonths;
+        const char* fiscalStartMonth;
+        int expectedAverageMonths;
+        int expectedFiscalStartMonth;
+    } cases[] = {
+        {"6", "1", 6, 1},
+        {"12", "12", 12, 12},
+        {"x", "x", 3, 4},
+        {"1000000000", "0", 3, 4},
+        {"2147483647", "13", 3, 4},
+        {"5", "-4", 3, 4},
+        {"-3", "99999999999999999999", 3, 4},
+    };
+    addTire(store.db(), "T1");
+    for (const Case& c : cases) {
+        testing::execSql(store.db(), std::string("UPDATE settings SET value='") + c.averageMonths +
+                                         "' WHERE key='average_months'");
+        testing::execSql(store.db(), std::string("UPDATE settings SET value='") + c.fiscalStartMonth +
+                                         "' WHERE key='fiscal_start_month'");
 
-    controller.load();
+        controller.load();
 
-    EXPECT_EQ(controller.averageMonths(), 3);
-    EXPECT_EQ(controller.fiscalStartMonth(), 4);
+        EXPECT_EQ(controller.averageMonths(), c.expectedAverageMonths) << c.averageMonths;
+        EXPECT_EQ(controller.fiscalStartMonth(), c.expectedFiscalStartMonth) << c.fiscalStartMonth;
+        // The export's budget sheet shows the period the plan used.
+        EXPECT_EQ(store->dashboardRows().front().averageMonths, c.expectedAverageMonths) << c.averageMonths;
+    }
+}
+
+TEST_F(Controller, LeadTimeOutsideItsChoicesLoadsAsTheDefault) {
+    EXPECT_EQ(controller.leadTimeMonths(), 1);
+    for (const auto& [stored, loaded] : std::vector<std::pair<const char*, int>>{
+             {"0", 0}, {"3", 3}, {"4", 1}, {"-1", 1}, {"99999999999", 1}, {"x", 1}}) {
+        testing::execSql(store.db(), std::string("INSERT OR REPLACE INTO settings (key, value) VALUES "
+                                                 "('order_lead_months', '") +
+                                         stored + "')");
+        controller.load();
+        EXPECT_EQ(controller.leadTimeMonths(), loaded) << stored;
+    }
 }
 
 TEST_F(Controller, LoadFailingPartWayKeepsTheEarlierFieldsAndNotifiesNobody) {
@@ -184,6 +216,12 @@ const OperationCase kOperations[] = {
          c.saveMeter(MeterRecord{truck, day("2024-05-01"), 7, true});
      },
      [](const AppController& c) { EXPECT_EQ(c.meterRows().size(), 1u); }},
+    {"saveMeters",
+     [](AppController& c, AppDatabase&, std::int64_t truck, std::int64_t) {
+         c.saveMeters({MeterRecord{truck, day("2024-04-30"), 7, false},
+                       MeterRecord{truck, day("2024-05-31"), 9, false}});
+     },
+     [](const AppController& c) { EXPECT_EQ(c.meterRows().size(), 2u); }},
     {"deleteMeter",
      [](AppController& c, AppDatabase& db, std::int64_t truck, std::int64_t) {
          db.saveMeterRecord(MeterRecord{truck, day("2024-05-01"), 7, true});
@@ -205,6 +243,14 @@ const OperationCase kOperations[] = {
     {"setFiscalStartMonth",
      [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.setFiscalStartMonth(1); },
      [](const AppController& c) { EXPECT_EQ(c.fiscalStartMonth(), 1); }},
+    {"importTires",
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) {
+         c.importTires({testing::newTire("N1"), testing::newTire("N2")});
+     },
+     [](const AppController& c) { EXPECT_EQ(c.tires().size(), 3u); }},
+    {"setLeadTimeMonths",
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.setLeadTimeMonths(3); },
+     [](const AppController& c) { EXPECT_EQ(c.leadTimeMonths(), 3); }},
     {"saveTire",
      [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.saveTire(testing::newTire("N1")); },
      [](const AppController& c) { EXPECT_EQ(c.tires().size(), 2u); }},

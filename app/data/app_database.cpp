@@ -5,6 +5,7 @@
 #include "data/schema.h"
 #include "data/statement_row.h"
 #include "domain/errors.h"
+#include "domain/setting_choices.h"
 
 #include <SQLiteCpp/Transaction.h>
 
@@ -28,11 +29,16 @@ int userVersion(SQLite::Database& db) {
 // Brings the file to the current version inside one exclusive transaction; a file already at the
 // current version is not touched.
 void prepareSchema(SQLite::Database& db) {
+    if (userVersion(db) == AppDatabase::kSchemaVersion) {
+        return;
+    }
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::EXCLUSIVE);
+    // Read again under the lock: another program starting at the same time may have brought the file
+    // up while this one waited for it.
     const int version = userVersion(db);
     if (version == AppDatabase::kSchemaVersion) {
         return;
     }
-    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::EXCLUSIVE);
     if (version == 0) {
         schema::create(db);
     } else if (version < AppDatabase::kSchemaVersion) {
@@ -142,7 +148,7 @@ void AppDatabase::open(const std::optional<std::string>& overridePath) {
         auto db = std::make_unique<SQLite::Database>(*m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE |
                                                                   SQLite::OPEN_NOMUTEX);
         db->exec("PRAGMA foreign_keys = ON");
-        db->setBusyTimeout(5000);
+        db->setBusyTimeout(kBusyTimeoutMs);
         // Every reload reads the whole file: keep a large fleet's pages in memory between reloads
         // (SQLite's default is 2 MiB).
         db->exec("PRAGMA cache_size = -32768");
@@ -197,6 +203,16 @@ std::int64_t AppDatabase::settingInt(const std::string& key, std::int64_t fallba
     return value;
 }
 
+int AppDatabase::averageMonths() {
+    const std::int64_t months = settingInt("average_months", kDefaultAverageMonths);
+    return isAverageMonthChoice(months) ? int(months) : kDefaultAverageMonths;
+}
+
+int AppDatabase::fiscalStartMonth() {
+    const std::int64_t month = settingInt("fiscal_start_month", kDefaultFiscalStartMonth);
+    return isFiscalStartMonthChoice(month) ? int(month) : kDefaultFiscalStartMonth;
+}
+
 std::vector<Vehicle> AppDatabase::vehicles() {
     return readRows<Vehicle>(db(), "SELECT * FROM vehicles ORDER BY active DESC, unit_name");
 }
@@ -243,7 +259,7 @@ std::vector<ReplacementRow> AppDatabase::replacementRecords() {
 }
 
 std::vector<DashboardRow> AppDatabase::dashboardRows() {
-    const std::int64_t averageMonths = settingInt("average_months", 3);
+    const std::int64_t averageMonths = this->averageMonths();
     SQLite::Statement query(db(), kDashboardSql);
     return collectRows<DashboardRow>(query, [&](const RowMap& row) {
         return recordFromRow<DashboardRow>(WithAverageMonths(row, averageMonths));

@@ -20,6 +20,8 @@ namespace rolvane {
 class AppDatabase {
 public:
     static constexpr int kSchemaVersion = 4;
+    // How long a connection waits for another program's write before it fails as busy.
+    static constexpr int kBusyTimeoutMs = 5000;
 
     AppDatabase();
     ~AppDatabase();
@@ -48,6 +50,9 @@ public:
     // First column of the first row, when it is an integer.
     static std::optional<std::int64_t> firstIntValue(SQLite::Statement& query);
     std::int64_t settingInt(const std::string& key, std::int64_t fallback);
+    // The two settings; the default when missing, not a number or not one the settings screen offers.
+    int averageMonths();
+    int fiscalStartMonth();
 
     // Reads
     std::vector<Vehicle> vehicles();
@@ -64,6 +69,9 @@ public:
     std::int64_t saveVehicle(const Vehicle& vehicle);
     void deleteVehicle(std::int64_t id);
     void saveMeterRecord(const MeterRecord& record);
+    // Each record checked and written exactly as saveMeterRecord does, in order, in one transaction:
+    // all or nothing. Refused rows throw BatchRefusal listing every one of them.
+    void saveMeterRecords(const std::vector<MeterRecord>& records);
     void deleteMeterRecord(std::int64_t id);
     void saveTireBrandOption(const std::string& name);
     int deleteTireBrandOption(const std::string& name);
@@ -72,6 +80,8 @@ public:
     // Tires, inspections, replacements, distance accounting
     std::optional<std::int64_t> tireDistanceAt(std::int64_t tireId, const Date& date);
     std::int64_t saveTire(const Tire& tire);
+    // New tires in one immediate transaction: all are saved or none.
+    void saveTires(const std::vector<Tire>& tires);
     void deleteTire(std::int64_t id);
     void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
                              const std::string& notes);

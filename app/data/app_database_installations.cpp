@@ -1,5 +1,7 @@
 // The chain of installation periods: mounting, moving, removing and pruning.
 #include "data/app_database.h"
+
+#include "data/text_checks.h"
 #include "domain/errors.h"
 
 #include <SQLiteCpp/Transaction.h>
@@ -32,7 +34,7 @@ void closeInstallation(SQLite::Database& db, std::int64_t id, const Date& date, 
         db, "UPDATE installations SET end_date = ?, end_odometer = ?, removal_reason = ? WHERE id=?");
     update.bind(1, AppDatabase::dateText(date));
     update.bind(2, endOdometer);
-    update.bind(3, reason);
+    update.bind(3, checkedText(reason));
     update.bind(4, id);
     update.exec();
 }

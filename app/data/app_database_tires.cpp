@@ -1,6 +1,8 @@
 // Tires, tread inspections, replacement records and the distance a tire has run.
 #include "data/app_database.h"
+
 #include "data/sql_helpers.h"
+#include "data/text_checks.h"
 #include "domain/errors.h"
 #include "domain/text_rules.h"
 
@@ -75,9 +77,9 @@ std::int64_t AppDatabase::saveTire(const Tire& tire) {
         "next_unit_price = ?, replacement_distance = ?, initial_distance = ?, management_start_date = ?, "
         "initial_tread_depth = ?, replacement_tread_depth = ?, notes = ?, status = ? WHERE id = ?";
     SQLite::Statement write(database, tire.id ? updateSql : insertSql);
-    write.bind(1, trim(tire.number));
-    write.bind(2, trim(tire.brand));
-    write.bind(3, trim(tire.size));
+    write.bind(1, checkedText(trim(tire.number)));
+    write.bind(2, checkedText(trim(tire.brand)));
+    write.bind(3, checkedText(trim(tire.size)));
     write.bind(4, std::string(name(tire.kind)));
     sql::bindOptional(write, 5,
                       tire.purchaseDate ? std::optional<std::string>(dateText(*tire.purchaseDate))
@@ -89,13 +91,21 @@ std::int64_t AppDatabase::saveTire(const Tire& tire) {
     write.bind(10, dateText(tire.managementStartDate));
     sql::bindOptional(write, 11, tire.initialTreadDepth);
     sql::bindOptional(write, 12, tire.replacementTreadDepth);
-    write.bind(13, trim(tire.notes));
+    write.bind(13, checkedText(trim(tire.notes)));
     write.bind(14, std::string(name(tire.status)));
     if (tire.id) {
         write.bind(15, *tire.id);
     }
     write.exec();
     return tire.id ? *tire.id : database.getLastInsertRowid();
+}
+
+void AppDatabase::saveTires(const std::vector<Tire>& tires) {
+    SQLite::Transaction transaction(db(), SQLite::TransactionBehavior::IMMEDIATE);
+    for (const Tire& tire : tires) {
+        saveTire(tire);
+    }
+    transaction.commit();
 }
 
 void AppDatabase::deleteTire(std::int64_t id) {
@@ -126,7 +136,7 @@ void AppDatabase::saveTreadInspection(std::int64_t tireId, const Date& date, dou
     insert.bind(2, dateText(date));
     insert.bind(3, treadDepth);
     sql::bindOptional(insert, 4, distance);
-    insert.bind(5, trim(notes));
+    insert.bind(5, checkedText(trim(notes)));
     insert.exec();
     transaction.commit();
 }
@@ -142,10 +152,10 @@ std::int64_t AppDatabase::saveReplacementRecord(std::int64_t tireId, const Date&
                              "VALUES (?, ?, ?, ?, ?, ?)");
     insert.bind(1, tireId);
     insert.bind(2, dateText(date));
-    insert.bind(3, reason);
+    insert.bind(3, checkedText(reason));
     sql::bindOptional(insert, 4, actualDistance);
     insert.bind(5, plannedDistance);
-    insert.bind(6, trim(notes));
+    insert.bind(6, checkedText(trim(notes)));
     insert.exec();
     return database.getLastInsertRowid();
 }

@@ -1,7 +1,10 @@
 // Vehicles, odometer readings, brand options and settings.
 #include "data/app_database.h"
+
 #include "data/sql_helpers.h"
+#include "data/text_checks.h"
 #include "domain/errors.h"
+#include "domain/reading_messages.h"
 #include "domain/text_rules.h"
 
 #include <SQLiteCpp/Transaction.h>
@@ -57,8 +60,9 @@ std::int64_t AppDatabase::saveVehicle(const Vehicle& vehicle) {
     if (isAsciiDigits(unitName)) {
         unitName += "号車";
     }
-    const std::string registration = trim(vehicle.registrationNumber);
-    const std::string notes = trim(vehicle.notes);
+    checkedText(unitName);
+    const std::string registration = checkedText(trim(vehicle.registrationNumber));
+    const std::string notes = checkedText(trim(vehicle.notes));
     const int active = vehicle.active ? 1 : 0;
     if (!vehicle.id) {
         SQLite::Statement insert(
@@ -107,10 +111,12 @@ void AppDatabase::deleteVehicle(std::int64_t id) {
     transaction.commit();
 }
 
-void AppDatabase::saveMeterRecord(const MeterRecord& record) {
-    SQLite::Database& database = db();
-    SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
-    const std::string date = dateText(record.recordDate);
+namespace {
+
+// The checks and writes of one reading inside the caller's transaction. Every refusal comes before
+// the row's first write, so a refused row has written nothing.
+void writeMeterRecord(SQLite::Database& database, const MeterRecord& record) {
+    const std::string date = AppDatabase::dateText(record.recordDate);
     const std::int64_t vehicle = record.vehicleId;
     const std::int64_t value = record.odometer;
     const int confirmedZero = record.confirmedZero ? 1 : 0;
@@ -126,10 +132,10 @@ void AppDatabase::saveMeterRecord(const MeterRecord& record) {
         "SELECT * FROM meter_records WHERE vehicle_id = ? AND record_date > ? ORDER BY record_date LIMIT 1",
         vehicle, date);
     if (previous && value < previous->odometer) {
-        throw StateError("前回のメーター値より小さい値は登録できません。");
+        throw StateError(kReadingBelowPrevious);
     }
     if (next && next->odometer < value) {
-        throw StateError("次回のメーター値より大きい値は登録できません。");
+        throw StateError(kReadingAboveNext);
     }
     if (!existing) {
         SQLite::Statement insert(database, "INSERT INTO meter_records (vehicle_id, record_date, odometer, "
@@ -139,7 +145,6 @@ void AppDatabase::saveMeterRecord(const MeterRecord& record) {
         insert.bind(3, value);
         insert.bind(4, confirmedZero);
         insert.exec();
-        transaction.commit();
         return;
     }
     const std::int64_t old = existing->odometer;
@@ -149,14 +154,14 @@ void AppDatabase::saveMeterRecord(const MeterRecord& record) {
                 "SELECT id FROM installations WHERE vehicle_id=? AND start_date=? AND start_odometer=? "
                 "AND end_odometer IS NOT NULL AND end_odometer < ? LIMIT 1",
                 vehicle, date, old, value)) {
-            throw StateError("修正値が同じタイヤの取り外し時メーターを超えています。");
+            throw StateError(kCorrectionAboveRemoval);
         }
         if (anyInstallation(
                 database,
                 "SELECT id FROM installations WHERE vehicle_id=? AND end_date=? AND end_odometer=? "
                 "AND start_odometer > ? LIMIT 1",
                 vehicle, date, old, value)) {
-            throw StateError("修正値が同じタイヤの取付時メーターより小さくなっています。");
+            throw StateError(kCorrectionBelowMounting);
         }
         moveInstallationEnds(database,
                              "UPDATE installations SET start_odometer = ? "
@@ -173,6 +178,33 @@ void AppDatabase::saveMeterRecord(const MeterRecord& record) {
     update.bind(2, confirmedZero);
     update.bind(3, existing->id);
     update.exec();
+}
+
+} // namespace
+
+void AppDatabase::saveMeterRecord(const MeterRecord& record) {
+    SQLite::Database& database = db();
+    SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
+    writeMeterRecord(database, record);
+    transaction.commit();
+}
+
+void AppDatabase::saveMeterRecords(const std::vector<MeterRecord>& records) {
+    SQLite::Database& database = db();
+    SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
+    // Every row is tried so that all refused rows can be shown at once; the rows after a refused
+    // one are checked against the batch without it.
+    std::vector<RowRefusal> refusals;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        try {
+            writeMeterRecord(database, records[index]);
+        } catch (const StateError& refusal) {
+            refusals.push_back({index, refusal.what()});
+        }
+    }
+    if (!refusals.empty()) {
+        throw BatchRefusal(std::move(refusals));
+    }
     transaction.commit();
 }
 
@@ -208,7 +240,7 @@ void AppDatabase::deleteMeterRecord(std::int64_t id) {
 }
 
 void AppDatabase::saveTireBrandOption(const std::string& name) {
-    const std::string trimmed = trim(name);
+    const std::string trimmed = checkedText(trim(name));
     if (trimmed.empty()) {
         throw StateError("メーカー・銘柄を入力してください。");
     }

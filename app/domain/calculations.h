@@ -23,15 +23,25 @@ struct Prediction {
     bool operator==(const Prediction&) const = default;
 };
 
-// The mean over the months that have a distance; 0 when none has one.
-struct MonthlyAverage {
-    double km = 0;
+// The months of an averaging period that have a distance and the sum of their distances: the average
+// monthly distance as an exact fraction, so that whole months and rounded kilometres derived from it
+// carry no rounding error of a real division (an exact multiple of the average is never a month more).
+struct MonthlyTotal {
+    std::int64_t distanceSum = 0;
     int monthsWithData = 0;
-    int missingMonths = 0;
-};
 
-// Absent entries are months without a known distance; an entry of 0 is a month with data.
-MonthlyAverage averageMonthlyDistance(const std::vector<std::optional<std::int64_t>>& monthlyDistances);
+    static MonthlyTotal of(const std::vector<std::optional<std::int64_t>>& monthlyDistances);
+
+    // The following need a positive distance sum.
+    // Whole months to run `remainingKm` (> 0) at this average, rounded up; capped so that the month
+    // reached from `from` stays within four-digit years, which the stored date text can hold.
+    int monthsToRun(std::int64_t remainingKm, const Date& from) const;
+    // The same for a distance worked out from real numbers (tread depths), counted in whole metres:
+    // finer than any measurement, and coarse enough that rounding noise cannot add a month.
+    int monthsToRun(double remainingKm, const Date& from) const;
+    // The distance run in `months` months (>= 0), rounded to whole km, halves away from zero.
+    std::int64_t distanceIn(int months) const;
+};
 
 class TireCalculations {
 public:
@@ -47,10 +57,6 @@ namespace detail {
 
 // The same day `months` months later, clamped to the last day of the target month (31 Jan + 1 = 28/29 Feb).
 Date addMonthsClamped(const Date& date, int months);
-
-// Whole months needed to cover `months` (a positive real), rounded up; capped so that the month reached
-// from `from` stays within four-digit years, which the stored date text can hold.
-int monthsRoundedUp(double months, const Date& from);
 
 } // namespace detail
 

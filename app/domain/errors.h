@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace rolvane {
 
@@ -9,6 +12,26 @@ namespace rolvane {
 class StateError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// One refused row of a batch write: its index in the batch and the store's own message.
+struct RowRefusal {
+    std::size_t index;
+    std::string message;
+
+    bool operator==(const RowRefusal&) const = default;
+};
+
+// A batch write refused because of one or more of its rows; nothing of the batch was written.
+// what() is the first refusal's message.
+class BatchRefusal : public StateError {
+public:
+    explicit BatchRefusal(std::vector<RowRefusal> refusals)
+        : StateError(refusals.at(0).message), m_refusals(std::move(refusals)) {}
+    const std::vector<RowRefusal>& refusals() const { return m_refusals; }
+
+private:
+    std::vector<RowRefusal> m_refusals;
 };
 
 // A file or text that is not in the expected form (dates, restore candidates).

@@ -4,7 +4,6 @@
 #include "domain/tread_projection.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -17,10 +16,6 @@ using MonthlyDistances = std::vector<std::optional<std::int64_t>>;
 
 bool isSpare(const std::string& position) {
     return position == name(TirePosition::spare);
-}
-
-std::int64_t roundedKm(double km) {
-    return std::llround(km);
 }
 
 // The month ends the averaging period reads: the last day of each of its months and of the month before
@@ -60,7 +55,7 @@ struct TreadProjection {
 // Projects the wear between the two furthest-run observations onto the distance still to run.
 std::optional<TreadProjection> projectTread(const Tire& tire,
                                             const std::vector<const InspectionRow*>& inspections,
-                                            std::int64_t currentDistance, double averageMonthlyKm,
+                                            std::int64_t currentDistance, const MonthlyTotal& average,
                                             const Date& latestRecordDate) {
     const auto line = wearLine(treadPoints(tire, inspections));
     if (!std::holds_alternative<WearLine>(line)) {
@@ -68,13 +63,15 @@ std::optional<TreadProjection> projectTread(const Tire& tire,
     }
     const TreadReach reach =
         treadReach(std::get<WearLine>(line), currentDistance, *tire.replacementTreadDepth);
-    return TreadProjection{treadMonths(reach, averageMonthlyKm, latestRecordDate), reach.estimatedDepth};
+    const int months = reach.remainingKm > 0 ? average.monthsToRun(reach.remainingKm, latestRecordDate) : 0;
+    return TreadProjection{months, reach.estimatedDepth};
 }
 
 // What the prediction needs of one vehicle.
 struct VehicleForecast {
     std::optional<Date> latestRecordDate;
     MonthlyDistances monthlyDistances;
+    MonthlyTotal average;
 };
 
 struct VehicleRows {
@@ -154,7 +151,7 @@ public:
         plan.replacementMonth = prediction.replacementMonth;
         if (prediction.replacementMonth && currentDistance && vehicle.latestRecordDate) {
             const int months = vehicle.latestRecordDate->monthsUntil(*prediction.replacementMonth);
-            plan.distanceAtReplacement = roundedKm(prediction.averageMonthlyKm * months) + *currentDistance;
+            plan.distanceAtReplacement = vehicle.average.distanceIn(months) + *currentDistance;
         }
         plan.currentDistance = currentDistance;
         plan.averageMonthlyKm = prediction.averageMonthlyKm;
@@ -165,7 +162,7 @@ public:
 
         if (currentDistance && vehicle.latestRecordDate && prediction.averageMonthlyKm > 0 &&
             tire.replacementTreadDepth) {
-            applyTreadProjection(plan, rows->inspections);
+            applyTreadProjection(plan, rows->inspections, vehicle.average);
         }
         return plan;
     }
@@ -180,18 +177,19 @@ private:
     // Sets the estimated depth, and takes the tread month when it is strictly earlier than the distance
     // month.
     static void applyTreadProjection(ReplacementPlan& plan,
-                                     const std::vector<const InspectionRow*>& inspections) {
-        const auto projection = projectTread(plan.tire, inspections, *plan.currentDistance,
-                                             plan.averageMonthlyKm, *plan.latestRecordDate);
+                                     const std::vector<const InspectionRow*>& inspections,
+                                     const MonthlyTotal& average) {
+        const auto projection =
+            projectTread(plan.tire, inspections, *plan.currentDistance, average, *plan.latestRecordDate);
         if (!projection) {
             return;
         }
         plan.estimatedTreadDepth = projection->estimatedDepth;
         const Date treadMonth = plan.latestRecordDate->firstOfMonthPlus(projection->months);
+        plan.treadMonth = treadMonth;
         if (!plan.replacementMonth || treadMonth < *plan.replacementMonth) {
             plan.replacementMonth = treadMonth;
-            plan.distanceAtReplacement =
-                roundedKm(plan.averageMonthlyKm * projection->months) + *plan.currentDistance;
+            plan.distanceAtReplacement = average.distanceIn(projection->months) + *plan.currentDistance;
             plan.basis = "残り溝";
             plan.message = "残り溝の予測を優先";
         }
@@ -210,6 +208,7 @@ private:
                 vehicle.forecast->latestRecordDate = Date::parse(vehicle.latest->recordDate);
             }
             vehicle.forecast->monthlyDistances = distancesOfMonths(vehicle.recent, m_monthEnds);
+            vehicle.forecast->average = MonthlyTotal::of(vehicle.forecast->monthlyDistances);
         }
         return *vehicle.forecast;
     }

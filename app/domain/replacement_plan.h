@@ -36,6 +36,8 @@ struct ReplacementPlan {
     std::optional<Date> latestRecordDate;
     std::string basis;
     std::optional<double> estimatedTreadDepth;
+    // The month the tread projection reaches the replacement depth, whether or not it is the plan's.
+    std::optional<Date> treadMonth;
     std::string message;
 
     bool operator==(const ReplacementPlan&) const = default;

@@ -35,6 +35,12 @@ char32_t decode(const std::string& text, std::size_t begin, std::size_t end) {
 
 } // namespace
 
+std::size_t characterCount(std::string_view text) {
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char byte) {
+        return !isContinuationByte(static_cast<unsigned char>(byte));
+    }));
+}
+
 std::string trim(const std::string& text) {
     std::size_t begin = 0;
     while (begin < text.size()) {

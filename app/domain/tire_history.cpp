@@ -1,11 +1,21 @@
 #include "domain/tire_history.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace rolvane {
 
 TireHistory::TireHistory(const std::vector<InstallationRow>& installationRows,
                          const std::vector<MeterRow>& meterRows) {
     for (const InstallationRow& row : installationRows) {
         m_rowsByTire[row.tireId].push_back(&row);
+    }
+    // The list is by start date only, and SQLite returns rows of one date in whatever order its index
+    // gives; ids follow the order in which the rows were written.
+    for (auto& [tireId, rows] : m_rowsByTire) {
+        std::sort(rows.begin(), rows.end(), [](const InstallationRow* a, const InstallationRow* b) {
+            return std::tie(a->startDate, a->id) > std::tie(b->startDate, b->id);
+        });
     }
     // Readings come newest first: the first one of a vehicle is its latest.
     for (const MeterRow& row : meterRows) {

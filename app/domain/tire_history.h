@@ -14,9 +14,9 @@ class TireHistory {
 public:
     TireHistory(const std::vector<InstallationRow>& installationRows, const std::vector<MeterRow>& meterRows);
 
-    // The tire's rows, newest start first (the order of the installation list).
+    // The tire's rows, newest start first; rows of one start date newest written (highest id) first.
     const std::vector<const InstallationRow*>& rowsOf(std::int64_t tireId) const;
-    // The finished rows (with an end date), newest start first.
+    // The finished rows (with an end date), in the same order.
     std::vector<const InstallationRow*> finishedRowsOf(std::int64_t tireId) const;
     // The newest reading of the vehicle, if any.
     std::optional<std::int64_t> latestOdometer(std::int64_t vehicleId) const;

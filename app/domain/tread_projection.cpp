@@ -1,7 +1,5 @@
 #include "domain/tread_projection.h"
 
-#include "domain/calculations.h"
-
 #include <algorithm>
 
 namespace rolvane {
@@ -44,12 +42,6 @@ TreadReach treadReach(const WearLine& line, std::int64_t currentDistance, double
     const double remaining =
         (line.last.treadDepth - double(runSinceLast) * line.rate - replacementDepth) / line.rate;
     return {remaining, replacementDepth + line.rate * remaining};
-}
-
-int treadMonths(const TreadReach& reach, double averageMonthlyKm, const Date& latestRecordDate) {
-    return reach.remainingKm > 0
-               ? detail::monthsRoundedUp(reach.remainingKm / averageMonthlyKm, latestRecordDate)
-               : 0;
 }
 
 } // namespace rolvane

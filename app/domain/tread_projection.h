@@ -3,7 +3,6 @@
 // The straight wear line the tread forecast draws through a tire's last two wear observations, and
 // where it reaches the replacement depth. The replacement plan and the wear chart both use it.
 
-#include "domain/date.h"
 #include "domain/records.h"
 
 #include <cstdint>
@@ -53,9 +52,5 @@ struct TreadReach {
 };
 
 TreadReach treadReach(const WearLine& line, std::int64_t currentDistance, double replacementDepth);
-
-// Whole months until the replacement depth at the vehicle's average monthly distance, counted from the
-// latest reading's month; 0 when the depth is already reached.
-int treadMonths(const TreadReach& reach, double averageMonthlyKm, const Date& latestRecordDate);
 
 } // namespace rolvane

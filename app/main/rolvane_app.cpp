@@ -1,6 +1,8 @@
 #include "main/rolvane_app.h"
 
 #include "app_controller.h"
+#include "services/backup_restore.h"
+#include "services/durable_files.h"
 
 #include "ui/shell/app_shell.h"
 #include "ui/theme.h"
@@ -26,8 +28,10 @@ void registerSupportFolder() {
 
 QWidget* startApplication(int, const char* const*) {
     registerSupportFolder();
+    durable::failOversizedWrites();
     AppDatabase& database = AppDatabase::instance();
     database.open();
+    removeInterruptedFiles(*database.path());
     // Lives as long as the program, like the store.
     static AppController controller(database);
     controller.load();

@@ -74,11 +74,12 @@ DistanceChart distanceChart(const Vehicle& vehicle, const std::vector<MeterRow>&
         largest = std::max(largest, double(newestFirst[index].value_or(0)));
     }
 
-    const MonthlyAverage average =
-        averageMonthlyDistance(detail::monthlyDistances(meterRows, vehicleId, averageMonths, today));
-    if (average.monthsWithData > 0) {
-        chart.averageKm = average.km;
-        chart.averageLabel = "平均 " + formatNumber(average.km) + "km（" + periodText(averageMonths) + "）";
+    const MonthlyTotal total =
+        MonthlyTotal::of(detail::monthlyDistances(meterRows, vehicleId, averageMonths, today));
+    if (total.monthsWithData > 0) {
+        chart.averageKm = double(total.distanceSum) / total.monthsWithData;
+        chart.averageLabel =
+            "平均 " + formatNumber(*chart.averageKm) + "km（" + periodText(averageMonths) + "）";
     } else {
         chart.averageLabel = "平均なし（" + periodText(averageMonths) + "に記録なし）";
     }

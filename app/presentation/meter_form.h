@@ -16,6 +16,7 @@ inline const char* const kOdometerMessage = "0以上のメーター値を入力�
 inline const char* const kMeterRecordName = "メーター記録";
 
 // The typed odometer value: "," removed, a whole number of at least 0; anything else is none.
+// Full-width digits and commas count as their ASCII forms.
 std::optional<std::int64_t> parseOdometer(std::string_view text);
 std::optional<std::string> checkOdometerText(std::string_view text);
 

@@ -2,14 +2,12 @@
 
 // The texts and the add-brand rule of the settings screen.
 
-#include <array>
+#include "domain/setting_choices.h"
+
 #include <optional>
 #include <string>
 
 namespace rolvane {
-
-// The periods over which the average monthly distance can be taken.
-inline constexpr std::array<int, 3> kAverageMonthChoices{3, 6, 12};
 
 // What the add-brand dialog hands on to be saved: the field's text without leading and trailing
 // white space (the same the store strips), or nothing when that leaves no text.

@@ -3,8 +3,6 @@
 #include "domain/text_rules.h"
 #include "presentation/formats.h"
 
-#include <algorithm>
-
 namespace rolvane {
 
 namespace {
@@ -57,10 +55,9 @@ std::string tireDetails(const TireHistory& history, const Tire& tire) {
 }
 
 std::string movementPath(const TireHistory& history, const Tire& tire) {
-    std::vector<const InstallationRow*> rows = history.rowsOf(tire.id.value_or(-1));
-    std::stable_sort(rows.begin(), rows.end(), [](const InstallationRow* a, const InstallationRow* b) {
-        return a->startDate < b->startDate;
-    });
+    // Oldest first.
+    const auto& newestFirst = history.rowsOf(tire.id.value_or(-1));
+    const std::vector<const InstallationRow*> rows(newestFirst.rbegin(), newestFirst.rend());
     std::vector<std::string> parts{tire.purchaseDate ? "新品購入" : "管理開始"};
     std::optional<std::string> previousEnd;
     for (const InstallationRow* row : rows) {

@@ -89,25 +89,15 @@ FigureTable observationTable(const Tire& tire, std::vector<const InspectionRow*>
     return table;
 }
 
-struct LineFigures {
-    std::optional<WearLine> line;
-    std::optional<TreadReach> reach;
-};
-
-FigureTable forecastTable(const Tire& tire, const LineFigures& figures, const std::optional<double>& reachKm,
-                          const std::optional<ReplacementPlan>& plan) {
-    const bool projected = plan && plan->estimatedTreadDepth && figures.reach;
-    std::string treadMonth = kNone;
-    if (projected) {
-        const int months = treadMonths(*figures.reach, plan->averageMonthlyKm, *plan->latestRecordDate);
-        treadMonth = monthName(plan->latestRecordDate->firstOfMonthPlus(months));
-    }
+FigureTable forecastTable(const Tire& tire, const std::optional<WearLine>& line,
+                          const std::optional<double>& reachKm, const std::optional<ReplacementPlan>& plan) {
+    const std::string treadMonth = plan && plan->treadMonth ? monthName(*plan->treadMonth) : kNone;
     const bool dated = plan && plan->replacementMonth;
     return {{"項目", "値"},
             {
                 {"交換基準の溝",
                  tire.replacementTreadDepth ? treadDepthText(tire.replacementTreadDepth) : "未登録"},
-                {"摩耗の傾き", figures.line ? wearRateText(figures.line->rate) : kNone},
+                {"摩耗の傾き", line ? wearRateText(line->rate) : kNone},
                 {"推定残り溝（現在）", plan ? treadDepthText(plan->estimatedTreadDepth) : kNone},
                 {"交換基準に達する累計距離", reachKm ? kmText(*reachKm) : kNone},
                 {"残り溝による予測月", treadMonth},
@@ -138,21 +128,19 @@ WearChart wearChart(const Tire& tire, const PlanInputs& inputs, const Date& toda
     chart.points = treadPoints(tire, inspections);
     chart.plan = planOf(tire, inputs, today);
 
-    LineFigures figures;
+    std::optional<WearLine> wear;
     const auto line = wearLine(chart.points);
     if (const auto* gap = std::get_if<WearLineGap>(&line)) {
         chart.verdict.push_back(gapText(*gap));
     } else {
-        figures.line = std::get<WearLine>(line);
-        chart.line = {{double(figures.line->previous.tireDistance), figures.line->previous.treadDepth},
-                      {double(figures.line->last.tireDistance), figures.line->last.treadDepth}};
+        wear = std::get<WearLine>(line);
+        chart.line = {{double(wear->previous.tireDistance), wear->previous.treadDepth},
+                      {double(wear->last.tireDistance), wear->last.treadDepth}};
         if (tire.replacementTreadDepth) {
             // Seen from the distance run now, as the forecast sees it; without one, from the last record.
-            const std::int64_t now = chart.plan && chart.plan->currentDistance
-                                         ? *chart.plan->currentDistance
-                                         : figures.line->last.tireDistance;
-            figures.reach = treadReach(*figures.line, now, *tire.replacementTreadDepth);
-            chart.reachKm = double(now) + figures.reach->remainingKm;
+            const std::int64_t now = chart.plan && chart.plan->currentDistance ? *chart.plan->currentDistance
+                                                                               : wear->last.tireDistance;
+            chart.reachKm = double(now) + treadReach(*wear, now, *tire.replacementTreadDepth).remainingKm;
             if (*chart.reachKm > chart.line.back().x) {
                 chart.line.push_back({*chart.reachKm, *tire.replacementTreadDepth});
             }
@@ -184,7 +172,7 @@ WearChart wearChart(const Tire& tire, const PlanInputs& inputs, const Date& toda
     chart.depthAxis = roundAxis(deepest + kDepthHeadroomMm, 8);
 
     chart.observations = observationTable(tire, inspections);
-    chart.forecast = forecastTable(tire, figures, chart.reachKm, chart.plan);
+    chart.forecast = forecastTable(tire, wear, chart.reachKm, chart.plan);
     chart.description =
         chart.title + "。累計距離ごとの残り溝 " + std::to_string(chart.points.size()) + "件。";
     for (const std::string& sentence : chart.verdict) {

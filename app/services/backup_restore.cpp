@@ -3,23 +3,36 @@
 #include "domain/errors.h"
 #include "services/durable_files.h"
 #include "services/fault_injection.h"
+#include "services/restore_check.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 
 namespace rolvane {
 
 namespace {
 
+const char* const kBackupPrefix = "Rolvane_backup_";
+const char* const kPartialBackupSuffix = ".partial";
+const char* const kTrialSuffix = ".restore_check";
+
 std::string backupFileName(const LocalDateTime& now) {
     char name[64];
     std::snprintf(name, sizeof name, "Rolvane_backup_%04d-%02d-%02dT%02d-%02d-%02d.db", now.date.year(),
                   now.date.month(), now.date.day(), now.hour, now.minute, now.second);
     return name;
+}
+
+// A file SQLite wrote, with the journal it may leave when cut short.
+void removeWithJournal(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    std::filesystem::remove(file.string() + "-journal", ignored);
 }
 
 // Copies the whole content of one database into another with SQLite's online backup: the target is
@@ -49,14 +62,11 @@ void requireBackupShape(SQLite::Database& candidate) {
     while (tables.executeStep()) {
         ++tableCount;
     }
-    // The program's schema has no triggers or views; a file that brings its own would carry code
-    // into the live database.
-    const int foreignObjects =
-        candidate.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('trigger','view')").getInt();
     // Version 0 is a file no schema was ever applied to: reopening it would try to create the tables
     // it already holds and leave a store that cannot be opened.
     const bool supportedVersion = version >= 1 && version <= AppDatabase::kSchemaVersion;
-    if (check != "ok" || !supportedVersion || tableCount != 5 || foreignObjects != 0) {
+    if (check != "ok" || !supportedVersion || tableCount != 5 ||
+        !restore_check::hasOnlyOwnSchemaObjects(candidate) || !restore_check::foreignKeysHold(candidate)) {
         throw FormatError(kRestoreRejectedMessage);
     }
 }
@@ -73,8 +83,9 @@ public:
 private:
     void removeAll() {
         std::error_code ignored;
-        std::filesystem::remove(m_path, ignored);
-        std::filesystem::remove(m_path.string() + "-journal", ignored);
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+            std::filesystem::remove(m_path.string() + suffix, ignored);
+        }
     }
     std::filesystem::path m_path;
 };
@@ -82,13 +93,21 @@ private:
 // Checks the chosen file on a read-only connection that does not trust its schema, inside one read
 // transaction, and copies exactly what was checked into `trial`.
 void copyChecked(const std::string& file, const std::string& trial) {
+    // Opening a named pipe or a device would wait for a writer that never comes.
+    if (!std::filesystem::is_regular_file(file)) {
+        throw FormatError(kRestoreRejectedMessage);
+    }
     SQLite::Database candidate(std::filesystem::absolute(file).string(), SQLite::OPEN_READONLY);
+    candidate.setBusyTimeout(AppDatabase::kBusyTimeoutMs);
     sqlite3_db_config(candidate.getHandle(), SQLITE_DBCONFIG_DEFENSIVE, 1, static_cast<int*>(nullptr));
     candidate.exec("PRAGMA trusted_schema=OFF");
     candidate.exec("BEGIN");
     requireBackupShape(candidate);
     SQLite::Database copy(trial, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     copyDatabase(candidate, copy);
+    // The copy carries the candidate's journal mode in its header, and would hand a WAL mode on to the
+    // live file; the live file keeps its own.
+    copy.exec("PRAGMA journal_mode=DELETE");
     candidate.exec("COMMIT");
 }
 
@@ -98,18 +117,7 @@ void copyChecked(const std::string& file, const std::string& trial) {
 void requireLoadable(AppDatabase& trial, const std::string& path) {
     try {
         trial.open(path);
-        trial.vehicles();
-        trial.tires();
-        trial.tireBrandOptions();
-        trial.meterRows();
-        trial.activeInstallations();
-        // Positions stay stored names in the rows; every screen looks them up.
-        for (const InstallationRow& row : trial.installationRows()) {
-            tirePositionByName(row.position);
-        }
-        trial.treadInspections();
-        trial.replacementRecords();
-        trial.dashboardRows();
+        restore_check::readAsTheProgramDoes(trial);
     } catch (const std::exception&) {
         throw FormatError(kRestoreRejectedMessage);
     }
@@ -131,30 +139,51 @@ void putBack(AppDatabase& database, const std::string& databasePath, const std::
 
 std::string backupDatabase(AppDatabase& database, const std::string& folder, const LocalDateTime& now) {
     const std::filesystem::path path = std::filesystem::path(folder) / backupFileName(now);
+    // Written under another name and renamed when complete: a backup cut short (killed, a full disk)
+    // never lies under a backup's name.
+    std::filesystem::path temporary = path;
+    temporary += kPartialBackupSuffix;
     SQLite::Statement vacuum(database.db(), "VACUUM INTO ?");
     fault_injection::reach("backup");
+    if (std::filesystem::exists(path)) {
+        // What SQLite answers for VACUUM INTO a file that exists; the rename below would not replace it
+        // either.
+        throw SQLite::Exception("output file already exists", SQLITE_ERROR);
+    }
     // An absolute name is never taken for a "file:" URI.
-    vacuum.bind(1, std::filesystem::absolute(path).string());
-    const bool existedBefore = std::filesystem::exists(path);
+    vacuum.bind(1, std::filesystem::absolute(temporary).string());
     try {
+        removeWithJournal(temporary);
         vacuum.exec();
-        durable::flushNewFile(path);
+        durable::publishNew(temporary, path);
     } catch (...) {
-        // A part of a backup (a full disk) must not stay behind under a backup's name.
-        if (!existedBefore) {
-            std::error_code ignored;
-            std::filesystem::remove(path, ignored);
-        }
+        removeWithJournal(temporary);
         throw;
     }
     return path.string();
+}
+
+void removeInterruptedFiles(const std::string& databasePath) {
+    const std::filesystem::path database(databasePath);
+    const std::string trial = database.filename().string() + kTrialSuffix;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(database.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        const bool trialCopy = name.starts_with(trial);
+        const bool partialBackup =
+            name.starts_with(kBackupPrefix) && name.find(kPartialBackupSuffix) != std::string::npos;
+        if (trialCopy || partialBackup) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }
 
 void restoreDatabase(AppDatabase& database, const std::string& file, const LocalDateTime& now) {
     // Nothing is read or written for a closed store.
     database.db();
     const std::string databasePath = database.path().value_or("");
-    const TemporaryFile trialFile(databasePath + ".restore_check");
+    const TemporaryFile trialFile(databasePath + kTrialSuffix);
     copyChecked(file, trialFile.path());
     AppDatabase trial;
     requireLoadable(trial, trialFile.path());
@@ -162,19 +191,30 @@ void restoreDatabase(AppDatabase& database, const std::string& file, const Local
     fault_injection::reach("safety-backup");
     const std::string savedPath =
         backupDatabase(database, std::filesystem::path(databasePath).parent_path().string(), now);
+    bool replaced = false;
     try {
         fault_injection::reach("replace");
         copyDatabase(trial.db(), database.db());
+        replaced = true;
         database.close();
         fault_injection::reach("reopen");
         database.open(databasePath);
     } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
         try {
-            putBack(database, databasePath, savedPath);
+            // A replacement that failed was rolled back whole: the file still holds the old data.
+            if (replaced) {
+                putBack(database, databasePath, savedPath);
+            }
         } catch (...) {
-            // The restore's own failure is the one to report; the saved file still holds the data.
+            // The store goes on with whatever the file holds; the saved file still holds the old data.
+            try {
+                database.open(databasePath);
+            } catch (...) {
+            }
+            std::rethrow_exception(failure);
         }
-        throw;
+        std::throw_with_nested(StateError(kRestoreFailedDataKeptMessage));
     }
 }
 

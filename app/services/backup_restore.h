@@ -12,17 +12,26 @@ namespace rolvane {
 
 inline const char* const kRestoreRejectedMessage =
     "選択したファイルは対応する正常なバックアップではありません。";
+inline const char* const kRestoreFailedDataKeptMessage =
+    "復元できませんでした。現在のデータはそのまま残っています。";
 
 // Writes a compacted copy of the whole database to <folder>/Rolvane_backup_<yyyy-MM-ddTHH-mm-ss>.db,
-// flushed to the disk, and returns that path. SQLite refuses an existing non-empty file of that name.
+// flushed to the disk, and returns that path. The copy is written under a temporary name and renamed
+// when complete. An existing file of that name is refused with SQLite's error and kept.
 std::string backupDatabase(AppDatabase& database, const std::string& folder, const LocalDateTime& now);
+
+// Removes what a backup or a restore cut short (killed, power lost) left in the database file's folder:
+// partial backups and the restore's trial copy, with their journals. For start-up, before either runs.
+void removeInterruptedFiles(const std::string& databasePath);
 
 // Replaces the database's content by the backup file's and reopens the store at the same path
 // (older versions come back upgraded). A file that is not a sound backup of versions 1 to 4 with
 // the five main tables throws FormatError(kRestoreRejectedMessage); a file that is no database at
 // all throws SQLite's error; both change nothing. Before anything is replaced, the current data are
 // saved as a backup next to the database file. If the replacement or the reopening fails, those
-// data are put back, the store is open again, and the failure is rethrown.
+// data are put back, the store is open again, and a StateError(kRestoreFailedDataKeptMessage) is
+// thrown with the failure nested in it. Should even putting them back fail, the store is reopened on
+// whatever the file holds and the failure itself is thrown.
 void restoreDatabase(AppDatabase& database, const std::string& file, const LocalDateTime& now);
 
 } // namespace rolvane

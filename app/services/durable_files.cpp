@@ -1,6 +1,8 @@
 #include "services/durable_files.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
@@ -37,6 +39,14 @@ void syncFolderOf(const std::filesystem::path& file) {
 
 } // namespace
 
+void createEmpty(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        throw std::system_error(errno, std::generic_category(), file.string());
+    }
+    ::close(descriptor);
+}
+
 void flushNewFile(const std::filesystem::path& file) {
     syncFile(file);
     syncFolderOf(file);
@@ -46,6 +56,26 @@ void replaceWith(const std::filesystem::path& temporary, const std::filesystem::
     syncFile(temporary);
     std::filesystem::rename(temporary, target);
     syncFolderOf(target);
+}
+
+void publishNew(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+    syncFile(temporary);
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        const int error = errno;
+        // Some network file systems cannot rename without replacing: check first there.
+        if (error != EINVAL && error != ENOSYS) {
+            throw std::system_error(error, std::generic_category(), target.string());
+        }
+        if (std::filesystem::exists(target)) {
+            throw std::system_error(EEXIST, std::generic_category(), target.string());
+        }
+        std::filesystem::rename(temporary, target);
+    }
+    syncFolderOf(target);
+}
+
+void failOversizedWrites() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace rolvane::durable

@@ -1,8 +1,7 @@
 #include "services/excel_export.h"
 
-#include "services/durable_files.h"
 #include "services/export_sheets.h"
-#include "services/xlsx_writer.h"
+#include "services/workbook_file.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -22,17 +21,7 @@ std::string exportFileName(const Date& today) {
 std::string exportExcel(AppDatabase& database, const std::string& folder, const Date& today) {
     const auto sheets = exportSheets(database, today);
     const std::filesystem::path path = std::filesystem::path(folder) / exportFileName(today);
-    // Written beside the target first, so that a failed export leaves an earlier file of the day whole.
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    try {
-        writeXlsx(sheets, temporary.string());
-        durable::replaceWith(temporary, path);
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw;
-    }
+    writeWorkbookFile(sheets, path);
     return path.string();
 }
 

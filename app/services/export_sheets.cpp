@@ -47,7 +47,7 @@ std::map<std::int64_t, ReplacementPlan> plansByTire(AppDatabase& database, const
     const auto installationRows = database.installationRows();
     const auto meterRows = database.meterRows();
     const auto treadInspections = database.treadInspections();
-    const auto averageMonths = static_cast<int>(database.settingInt("average_months", 3));
+    const int averageMonths = database.averageMonths();
     const PlanInputs inputs{tires,     activeInstallations, installationRows,
                             meterRows, treadInspections,    averageMonths};
     std::map<std::int64_t, ReplacementPlan> byTire;

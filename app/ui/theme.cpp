@@ -58,7 +58,8 @@ int TooltipDelayStyle::styleHint(StyleHint hint, const QStyleOption* option, con
 }
 
 void applyTheme(QApplication& application) {
-    QApplication::setApplicationDisplayName(QString::fromUtf8(applicationTitle));
+    // No application display name: Qt would append it to every window title, the main window's
+    // "rolvane" and the dialogs' own titles alike.
     QApplication::setStyle(new TooltipDelayStyle);
     QApplication::setPalette(schemePalette());
     QFont font(QString::fromUtf8(fontFamily));

@@ -54,6 +54,11 @@ inline const QColor tableCurrentRow{0xE6, 0xF0, 0xF4};
 inline const QColor usageChipFill{0xE8, 0xF4, 0xF8};
 inline const QColor usageChipBorder{0xB8, 0xD3, 0xDD};
 inline const QColor menuHover{0xE0, 0xE8, 0xEB};
+// The readings sheet: text of a warning or a correction, the outline of its value fields and the
+// tint of a refused row.
+inline const QColor cautionText{0x8A, 0x4B, 0x00};
+inline const QColor fieldOutline{0x8A, 0x92, 0x97};
+inline const QColor refusedRow{0xFD, 0xEF, 0xEF};
 // Card lists: a selected card, the plan rows' boxes and their secondary text.
 inline const QColor selectedCard{0xF2, 0xF8, 0xFA};
 inline const QColor rowBoxBorder{0xDC, 0xE3, 0xE8};
@@ -63,6 +68,8 @@ inline const QColor rowBoxMuted{0x5C, 0x65, 0x6B};
 inline const QColor chartGapHatch{0xB0, 0xBE, 0xC5};
 // The "要確認" chip of a tire whose latest tread reading looks wrong (its text is noticeIcon).
 inline const QColor attentionChipFill{0xFF, 0xF3, 0xE0};
+// The purchase table's months without tires.
+inline const QColor faintCount{0xB4, 0xBC, 0xC2};
 // The truck diagram: its frame, the outline drawn until the picture is there, the wheel slots (dark,
 // like tires) and the places beside the truck (light), the tire chips and the drop highlight.
 inline const QColor truckFrameFill{0xEE, 0xF3, 0xF6};

@@ -1,4 +1,5 @@
 // Writes of tires and replacement records, and deleting a tire.
+#include "support/database_dump.h"
 #include "support/store_builders.h"
 #include "support/temp_database.h"
 
@@ -9,6 +10,20 @@ namespace {
 
 using testing::addTire;
 using testing::day;
+
+TEST(SaveTires, SavesAllOrNone) {
+    testing::TempDatabase store;
+    addTire(store.db(), "T001");
+    const std::string before = testing::dumpDatabase(store->db());
+    // The third repeats a stored number in another case: the first two go back out with it.
+    EXPECT_THROW(store->saveTires({testing::newTire("N1"), testing::newTire("N2"), testing::newTire("t001")}),
+                 SQLite::Exception);
+    EXPECT_EQ(testing::dumpDatabase(store->db()), before);
+
+    store->saveTires({testing::newTire("N1"), testing::newTire(" N2 ")});
+    ASSERT_EQ(store->tires().size(), 3u);
+    EXPECT_EQ(store->tires()[1].number, "N2"); // ordered by number
+}
 
 TEST(SaveTire, InsertsTrimmedAndUpdatesById) {
     testing::TempDatabase store;

@@ -43,6 +43,10 @@ const StoreCall kCalls[] = {
      [](AppDatabase& db) {
          db.saveMeterRecord(MeterRecord{1, kDay, 100, false});
      }},
+    {"saveMeterRecords",
+     [](AppDatabase& db) {
+         db.saveMeterRecords({MeterRecord{1, kDay, 100, false}});
+     }},
     {"deleteMeterRecord", [](AppDatabase& db) { db.deleteMeterRecord(1); }},
     {"saveTireBrandOption", [](AppDatabase& db) { db.saveTireBrandOption("ACME"); }},
     {"deleteTireBrandOption", [](AppDatabase& db) { db.deleteTireBrandOption("ACME"); }},

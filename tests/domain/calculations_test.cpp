@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 namespace rolvane {
 
 namespace {
@@ -61,6 +63,9 @@ const PredictCase predictCases[] = {
         {Date(2024, 2, 1), "予測済み", 1000, 3, 0, Date(2023, 11, 15)}},
     {"AverageIsNotRounded", Date(2024, 1, 10), {1000, 1000, 1001}, 50000, 49000,
         {Date(2024, 2, 1), "予測済み", 3001.0 / 3, 3, 0, Date(2024, 1, 10)}},
+    // 15,365 km at 3,073 km per 3 months is exactly 15 months, although 15,365 / 1,024.33... is not.
+    {"ExactMultipleOfAnInexactAverage", Date(2026, 11, 30), {1073, 1000, 1000}, 18438, 3073,
+        {Date(2028, 2, 1), "予測済み", 3073.0 / 3, 3, 0, Date(2026, 11, 30)}},
 };
 // clang-format on
 
@@ -92,11 +97,50 @@ INSTANTIATE_TEST_SUITE_P(Dates, AddMonthsClampedTest,
                                            AddMonthsCase{{2024, 1, 31}, 25, {2026, 2, 28}},
                                            AddMonthsCase{{2024, 5, 20}, 12, {2025, 5, 20}}));
 
-TEST(MonthsRoundedUp, StopsAtTheLastFourDigitYear) {
-    EXPECT_EQ(detail::monthsRoundedUp(2.0000001, Date(2024, 1, 31)), 3);
-    EXPECT_EQ(detail::monthsRoundedUp(1e15, Date(2024, 1, 31)),
-              Date(2024, 1, 31).monthsUntil(Date(9999, 12, 1)));
+struct MonthlyTotalCase {
+    const char* name;
+    Distances monthlyDistances;
+    std::variant<std::int64_t, double> remainingKm;
+    int expectedMonths;
+    // Distance run in the expected months.
+    std::int64_t expectedKm;
+};
+
+void PrintTo(const MonthlyTotalCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class MonthlyTotalTest : public ::testing::TestWithParam<MonthlyTotalCase> {};
+
+TEST_P(MonthlyTotalTest, CountsWholeMonthsAndKilometresExactly) {
+    const MonthlyTotalCase& c = GetParam();
+    const MonthlyTotal total = MonthlyTotal::of(c.monthlyDistances);
+    const int months =
+        std::visit([&](auto remaining) { return total.monthsToRun(remaining, jan31); }, c.remainingKm);
+    EXPECT_EQ(months, c.expectedMonths);
+    EXPECT_EQ(total.distanceIn(months), c.expectedKm);
+}
+
+// clang-format off
+const MonthlyTotalCase monthlyTotalCases[] = {
+    // name, monthly distances, remaining km, expected months, km in those months
+    {"ExactMultipleOfAThird", {1073, 1000, 1000}, std::int64_t(15365), 15, 15365},
+    {"JustOverAMultiple", {1073, 1000, 1000}, std::int64_t(15366), 16, 16389},
+    {"AbsentMonthsAreNotCounted", {1073, absent, 1000, 1000}, std::int64_t(15365), 15, 15365},
+    // 6,149 / 6 * 15 = 15,372.5, which a real multiplication gives as 15,372.4999...
+    {"HalfKilometreRoundsUp", {1025, 1025, 1025, 1025, 1025, 1024}, std::int64_t(15372), 15, 15373},
+    // A tread projection's 26,000.000000000007 km at 1,000 km a month.
+    {"RealDistanceCountsWholeMetres", {1000, 1000, 1000}, 26000.000000000007, 26, 26000},
+    {"RealDistanceJustOverAMultiple", {1000, 1000, 1000}, 26000.001, 27, 27000},
+    {"TinyRealDistanceStillTakesAMonth", {1000, 1000, 1000}, 0.0001, 1, 1000},
+    // 2024-01 to 9999-12.
+    {"FarFutureStopsAtTheLastFourDigitYear", {1, absent, absent}, std::int64_t(9'000'000'000'000'000'000), 95711, 95711},
+    {"FarFutureRealDistanceToo", {1, absent, absent}, 1e300, 95711, 95711},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Distances, MonthlyTotalTest, ::testing::ValuesIn(monthlyTotalCases),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Predict, FarFutureStaysAStorableDate) {
     const Prediction prediction =

@@ -116,13 +116,23 @@ ReplacementPlan plan(const PlanInputs& in, const Tire& tire, const Date& today) 
             break;
         }
     }
-    const Prediction prediction = TireCalculations::predict(
-        latest, monthlyDistances(in, open->vehicleId, today), tire.replacementDistance, current);
+    const auto distances = monthlyDistances(in, open->vehicleId, today);
+    const Prediction prediction =
+        TireCalculations::predict(latest, distances, tire.replacementDistance, current);
+    // The average as the exact fraction sum / months with data.
+    std::int64_t sum = 0;
+    for (const auto& km : distances) {
+        sum += km.value_or(0);
+    }
+    const std::int64_t withData = prediction.monthsWithData;
+    const auto kmInMonths = [&](int monthCount) {
+        return (2 * sum * monthCount + withData) / (2 * withData);
+    };
     std::optional<Date> month = prediction.replacementMonth;
     std::optional<std::int64_t> distance;
     if (month && current && latest) {
         const int monthCount = (month->year() - latest->year()) * 12 + (month->month() - latest->month());
-        distance = std::int64_t(std::round(prediction.averageMonthlyKm * monthCount)) + *current;
+        distance = kmInMonths(monthCount) + *current;
     }
     std::optional<double> estimated;
     if (current && latest && prediction.averageMonthlyKm > 0 && tire.replacementTreadDepth) {
@@ -145,12 +155,14 @@ ReplacementPlan plan(const PlanInputs& in, const Tire& tire, const Date& today) 
                 const std::int64_t since = std::max<std::int64_t>(*current - lastKm, 0);
                 const double remaining = (lastMm - double(since) * rate - *tire.replacementTreadDepth) / rate;
                 estimated = *tire.replacementTreadDepth + rate * remaining;
+                // Whole metres to run, at sum / withData km a month, rounded up.
+                const std::int64_t metres = std::max<std::int64_t>(std::llround(remaining * 1000), 1);
                 const int treadMonths =
-                    remaining > 0 ? int(std::ceil(remaining / prediction.averageMonthlyKm)) : 0;
+                    remaining > 0 ? int((metres * withData + sum * 1000 - 1) / (sum * 1000)) : 0;
                 const Date treadMonth = monthsAfter(*latest, treadMonths);
                 if (!month || treadMonth < *month) {
                     month = treadMonth;
-                    distance = std::int64_t(std::round(prediction.averageMonthlyKm * treadMonths)) + *current;
+                    distance = kmInMonths(treadMonths) + *current;
                     result.basis = "残り溝";
                 }
             }

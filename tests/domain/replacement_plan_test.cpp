@@ -157,6 +157,54 @@ TEST(Plan, LatestReadingOffMonthEndIsTheLatestRecordDate) {
     EXPECT_EQ(plans[0].message, "実績不足（仮予測）");
 }
 
+struct ExactPlanCase {
+    const char* name;
+    int averageMonths;
+    // Month-end readings, oldest first, ending on 30 April 2024; the tire was mounted at the first.
+    std::vector<std::pair<std::string, std::int64_t>> readings;
+    std::int64_t replacementDistance;
+    Date expectedMonth;
+    std::int64_t expectedDistance;
+};
+
+void PrintTo(const ExactPlanCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ExactPlanTest : public ::testing::TestWithParam<ExactPlanCase> {};
+
+TEST_P(ExactPlanTest, CountsMonthsAndDistanceWithoutRealDivision) {
+    const ExactPlanCase& c = GetParam();
+    PlanRows rows;
+    rows.addTire(1, c.replacementDistance);
+    for (const auto& [date, odometer] : c.readings) {
+        rows.addReading(truck, date, odometer);
+    }
+    rows.mountOpen(1, truck, TirePosition::frontLeft, c.readings.front().first, c.readings.front().second);
+
+    const auto plans = createPlans(rows.inputs(c.averageMonths), today);
+    ASSERT_EQ(plans.size(), 1u);
+    EXPECT_EQ(plans[0].replacementMonth, c.expectedMonth);
+    EXPECT_EQ(plans[0].distanceAtReplacement, c.expectedDistance);
+}
+
+// clang-format off
+const ExactPlanCase exactPlanCases[] = {
+    // 3,073 km in 3 months; 15,365 km to go is exactly 15 months.
+    {"ExactMultipleOfTheAverage", 3,
+        {{"2024-01-31", 10000}, {"2024-02-29", 11073}, {"2024-03-31", 12073}, {"2024-04-30", 13073}},
+        18438, Date(2025, 7, 1), 18438},
+    // 6,149 km in 6 months: 15 months run 15,372.5 km, rounded up.
+    {"HalfKilometreRoundsAwayFromZero", 6,
+        {{"2023-10-31", 10000}, {"2023-11-30", 11024}, {"2023-12-31", 12049}, {"2024-01-31", 13074},
+         {"2024-02-29", 14099}, {"2024-03-31", 15124}, {"2024-04-30", 16149}},
+        21521, Date(2025, 7, 1), 21522},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Averages, ExactPlanTest, ::testing::ValuesIn(exactPlanCases),
+                         [](const auto& info) { return info.param.name; });
+
 struct MonthlyCase {
     const char* name;
     std::vector<std::pair<const char*, std::int64_t>> readings;
@@ -289,6 +337,9 @@ const TreadCase treadCases[] = {
     {"DeeperLaterPointGivesNoProjection", 16.0, {{20000, 16.5}}, 4.0, 100000, byDistanceAlone},
     {"OnePointGivesNoProjection", absent, {{20000, 12.0}}, 4.0, 100000, byDistanceAlone},
     {"NoReplacementDepthGivesNoProjection", 16.0, {{20000, 12.0}}, absent, 100000, byDistanceAlone},
+    // 0.00028 mm/km, 9.28 mm now: 26,000 km left, which real arithmetic makes 26,000.000000000007.
+    {"TreadRemainderCountsNoRoundingNoise", 16.0, {{20000, 10.4}}, 2.0, 100000,
+        {Date(2026, 7, 1), 50000, "残り溝", 9.28, "残り溝の予測を優先"}},
     // 0.00055 mm/km, 2.8 mm now: due in the latest reading's month at today's distance.
     {"BelowReplacementDepthIsDueNow", 16.0, {{20000, 5.0}}, 4.0, 100000,
         {Date(2024, 5, 1), 24000, "残り溝", 2.8, "残り溝の予測を優先"}},

@@ -9,6 +9,7 @@ import ctypes.util
 import os
 import re
 import shutil
+import signal
 import sqlite3
 import subprocess
 import sys
@@ -53,6 +54,11 @@ class Xvfb:
         info = self.tool("xwininfo", "-id", str(window))
         value = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
         return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"))
+
+    def title(self, window):
+        """The title the window manager shows: _NET_WM_NAME as the program set it."""
+        match = re.search(r'= "(.*)"', self.tool("xprop", "-id", str(window), "_NET_WM_NAME"))
+        return match.group(1) if match else None
 
     def has_icon(self, window):
         return "Icon (" in self.tool("xprop", "-id", str(window), "_NET_WM_ICON")
@@ -175,9 +181,29 @@ class Window(HostTestCase):
                 with self.running(os.environ["ROLVANE_HOST"], extra_env=env) as process:
                     window = self.wait_for_window(process)
                     self.assertEqual(self.xvfb.geometry(window), geometry)
+                    self.assertEqual(self.xvfb.title(window), "rolvane")
                     self.assertTrue(self.xvfb.has_icon(window))
                     self.assert_database_version_4()
                     self.assertEqual(self.close_and_wait(process, window), 0)
+
+    def test_start_up_prepares_the_file_services(self):
+        """What a killed backup or restore left beside the database is gone once the window shows, and a
+        file growing past the size limit is a failed write, not the end of the program (SIGXFSZ)."""
+        folder = self.data_home / "rolvane" / "Rolvane"
+        folder.mkdir(parents=True)
+        leftovers = [folder / "rolvane.db.restore_check", folder / "rolvane.db.restore_check-journal",
+                     folder / "Rolvane_backup_2024-05-15T13-45-30.db.partial"]
+        kept = folder / "Rolvane_backup_2024-05-14T09-00-00.db"
+        for path in leftovers + [kept]:
+            path.write_bytes(b"x")
+        with self.running(os.environ["ROLVANE_HOST"]) as process:
+            window = self.wait_for_window(process)
+            ignored = int(re.search(r"^SigIgn:\s*([0-9a-f]+)$", Path(f"/proc/{process.pid}/status").read_text(),
+                                    re.MULTILINE).group(1), 16)
+            self.assertTrue(ignored & (1 << (signal.SIGXFSZ - 1)), "SIGXFSZ is not ignored")
+            self.assertEqual([path.name for path in leftovers if path.exists()], [])
+            self.assertTrue(kept.exists())
+            self.assertEqual(self.close_and_wait(process, window), 0)
 
 
 class ProbeModule(HostTestCase):

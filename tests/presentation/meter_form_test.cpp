@@ -23,11 +23,13 @@ TEST(MeterForm, OdometerIsAWholeNumberOfAtLeastZero) {
         std::string text;
         std::optional<std::int64_t> value;
     } cases[] = {
-        {"12,345", 12345},      {"0", 0},
-        {" 500 ", 500},         {"1,2,3", 123},
-        {"", std::nullopt},     {"-1", std::nullopt},
-        {"12.5", std::nullopt}, {"abc", std::nullopt},
-        {",", std::nullopt},    {"99999999999999999999", std::nullopt},
+        {"12,345", 12345},       {"0", 0},
+        {" 500 ", 500},          {"1,2,3", 123},
+        {"", std::nullopt},      {"-1", std::nullopt},
+        {"12.5", std::nullopt},  {"abc", std::nullopt},
+        {",", std::nullopt},     {"99999999999999999999", std::nullopt},
+        {"１２，３４５", 12345}, {"\u3000１２３ ", 123},
+        {"－１", std::nullopt},  {"１２ ３４５", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseOdometer(c.text), c.value) << c.text;

@@ -1,5 +1,8 @@
 #include "presentation/tire_history_texts.h"
 
+#include "support/store_builders.h"
+#include "support/temp_database.h"
+
 #include <gtest/gtest.h>
 
 namespace rolvane {
@@ -157,6 +160,46 @@ TEST(TireHistoryRows, FinishedRowsAndTheirFullDistance) {
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished.front()->id, 1);
     EXPECT_EQ(periodDistance(*finished.front()), 5000);
+}
+
+// Rows of one start date come from the store in the order of its lookup index (start odometer, then
+// vehicle), not in the order they were written; the history must show them as they happened.
+TEST(TireHistoryRows, MovesOnOneDayKeepTheOrderTheyWereWritten) {
+    struct Case {
+        const char* name;
+        std::int64_t firstOdometer;
+        std::int64_t secondOdometer;
+    } cases[] = {
+        {"second vehicle reads higher", 10000, 50000},
+        {"second vehicle reads lower", 50000, 10000},
+    };
+    for (const Case& c : cases) {
+        testing::TempDatabase store;
+        const std::int64_t first = testing::addVehicle(store.db(), "1号車");
+        const std::int64_t second = testing::addVehicle(store.db(), "2号車");
+        const std::int64_t third = testing::addVehicle(store.db(), "3号車");
+        const std::int64_t tireId = testing::addTire(store.db(), "T001");
+        const Date day = testing::day("2024-05-01");
+        store->install(day, c.firstOdometer, TirePosition::frontLeft, tireId, first);
+        store->move(day, testing::openInstallationOf(store.db(), tireId), c.firstOdometer, second,
+                    TirePosition::frontLeft, c.secondOdometer, "車両移動");
+        store->move(day, testing::openInstallationOf(store.db(), tireId), c.secondOdometer, third,
+                    TirePosition::frontLeft, 30000, "車両移動");
+        const auto installations = store->installationRows();
+        const auto readings = store->meterRows();
+        const TireHistory history(installations, readings);
+        const Tire tire = store->tires().front();
+
+        EXPECT_EQ(movementPath(history, tire), "管理開始 → 1号車 → 2号車 → 3号車") << c.name;
+        const std::string details = tireDetails(history, tire);
+        EXPECT_LT(details.find("3号車・前左"), details.find("2号車・前左")) << c.name;
+        EXPECT_LT(details.find("2号車・前左"), details.find("1号車・前左")) << c.name;
+        std::vector<std::string> deletionList;
+        for (const InstallationRow* row : history.finishedRowsOf(tireId)) {
+            deletionList.push_back(row->unitName);
+        }
+        EXPECT_EQ(deletionList, (std::vector<std::string>{"2号車", "1号車"})) << c.name;
+    }
 }
 
 } // namespace

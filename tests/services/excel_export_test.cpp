@@ -1,13 +1,14 @@
 #include "services/excel_export.h"
 
 #include "domain/errors.h"
-#include "domain/replacement_plan.h"
 #include "services/export_sheets.h"
 #include "support/register_sample.h"
+#include "support/store_builders.h"
 #include "support/temp_database.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <system_error>
 
 namespace rolvane {
 
@@ -59,9 +61,12 @@ TEST(ExcelExport, AFailedExportLeavesTheEarlierFileOfTheDay) {
         std::function<void(AppDatabase&)> change;
         const char* message;
     } cases[] = {
+        // Written past the store, which refuses such a text.
         {"a note longer than a cell can hold",
          [](AppDatabase& db) {
-             db.saveTreadInspection(*db.tires()[0].id, Date(2024, 5, 1), 3.5, std::string(40000, 'x'));
+             testing::execSql(db,
+                              "INSERT INTO tread_inspections(tire_id, inspection_date, tread_depth, notes) "
+                              "VALUES(1, '2024-05-01', 3.5, hex(zeroblob(20000)))");
          },
          kExcelNotWrittenMessage},
         {"a closed store", [](AppDatabase& db) { db.close(); }, kDatabaseClosedMessage},
@@ -88,16 +93,44 @@ TEST(ExcelExport, AFailedExportLeavesTheEarlierFileOfTheDay) {
     }
 }
 
-TEST(ExcelExport, IntoAMissingFolderFailsWithTheExcelMessage) {
-    testing::TempDatabase database;
-    testing::TempDir folder;
-    try {
-        exportExcel(database.db(), folder.file("gone"), testing::kSampleExportDay);
-        FAIL() << "exported";
-    } catch (const StateError& error) {
-        EXPECT_STREQ(error.what(), kExcelNotWrittenMessage);
+// The writer producing nothing is the Excel message; a folder that cannot take the file is not.
+TEST(ExcelExport, AFolderThatCannotTakeTheFileFailsWithTheFileSystemError) {
+    const struct {
+        const char* what;
+        std::function<std::string(const testing::TempDir&)> folder;
+        int error;
+    } cases[] = {
+        {"a missing folder", [](const testing::TempDir& dir) { return dir.file("gone"); }, ENOENT},
+        {"a file instead of a folder",
+         [](const testing::TempDir& dir) {
+             std::ofstream(dir.file("plain")) << "x";
+             return dir.file("plain");
+         },
+         ENOTDIR},
+        {"the day's name taken by a folder",
+         [](const testing::TempDir& dir) {
+             std::filesystem::create_directories(dir.path() / "out" / kFileName / "inside");
+             return dir.file("out");
+         },
+         EISDIR},
+    };
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.what);
+        testing::TempDatabase database;
+        testing::TempDir dir;
+        const std::string folder = failure.folder(dir);
+        try {
+            exportExcel(database.db(), folder, testing::kSampleExportDay);
+            ADD_FAILURE() << "exported";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code().value(), failure.error) << error.what();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        if (std::filesystem::is_directory(folder)) {
+            EXPECT_EQ(entriesOf(folder), std::vector<std::string>{kFileName});
+        }
     }
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 // libxlsxwriter prints numbers in the process's numeric locale; the program runs in the user's.
@@ -119,21 +152,12 @@ TEST(ExcelExport, ReadsBackRightUnderACommaDecimalLocale) {
     EXPECT_EQ(std::system(check.c_str()), 0) << check;
 }
 
-// The budget sheet shows the month and data months of the replacement plan screen. Runs once the plan
-// computation is linked: the register sample's T001 is predicted from two months of 1,000 km
-// (3,200 km run, guide 50,000 km, latest reading 2024-04-30: 47 months later).
+// The budget sheet shows the month and data months of the replacement plan screen: the register
+// sample's T001 is predicted from two months of 1,000 km (3,200 km run, guide 50,000 km, latest
+// reading 2024-04-30: 47 months later).
 TEST(ExcelExport, BudgetSheetCarriesThePlanMonthAndItsMonthsOfData) {
     testing::TempDatabase database;
     testing::fillRegisterSample(database.db());
-    const auto tires = database->tires();
-    const auto active = database->activeInstallations();
-    const auto installations = database->installationRows();
-    const auto meters = database->meterRows();
-    const auto inspections = database->treadInspections();
-    if (createPlans({tires, active, installations, meters, inspections, 3}, testing::kSampleExportDay)
-            .empty()) {
-        GTEST_SKIP() << "the replacement plan computation is not linked yet (temporary stub)";
-    }
 
     const auto sheets = exportSheets(database.db(), testing::kSampleExportDay);
 

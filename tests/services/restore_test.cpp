@@ -3,6 +3,7 @@
 #include "services/fault_injection.h"
 
 #include "domain/errors.h"
+#include "presentation/error_text.h"
 #include "support/database_dump.h"
 #include "support/temp_database.h"
 
@@ -10,8 +11,13 @@
 #include <SQLiteCpp/Exception.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace rolvane {
 
@@ -61,6 +67,21 @@ protected:
         EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"1号車"});
     }
 
+    // Refused with the rejection message; the live data stay open, unchanged and not saved aside.
+    static void expectRejected(testing::TempDatabase& live, const std::string& file) {
+        try {
+            restoreDatabase(live.db(), file, kNow);
+            ADD_FAILURE() << "restored";
+        } catch (const FormatError& error) {
+            EXPECT_STREQ(error.what(), kRestoreRejectedMessage);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        ASSERT_TRUE(live->isOpen());
+        EXPECT_EQ(unitNames(live.db()), std::vector<std::string>{"1号車"});
+        EXPECT_TRUE(backupsIn(live.dir().path()).empty());
+    }
+
     void expectOldDataSavedOnce() {
         const auto backups = backupsIn(m_live.dir().path());
         ASSERT_EQ(backups.size(), 1u);
@@ -78,9 +99,13 @@ protected:
 } // namespace
 
 TEST_F(Restore, RejectsFilesThatAreNoSoundBackupAndChangesNothing) {
+    const std::string kTire = "INSERT INTO tires(number, kind, replacement_distance, management_start_date) "
+                              "VALUES('T1', 'summer', 1, '2024-01-01');";
+    const std::string kInstallation = "INSERT INTO installations(tire_id, vehicle_id, position, start_date, "
+                                      "start_odometer, end_date) VALUES(1, 1, 'frontLeft', ";
     const struct {
         const char* what;
-        const char* alteration;
+        std::string alteration;
     } cases[] = {
         {"a failing quick check",
          "CREATE TABLE damaged(x); INSERT INTO damaged VALUES(NULL);"
@@ -105,20 +130,80 @@ TEST_F(Restore, RejectsFilesThatAreNoSoundBackupAndChangesNothing) {
          "VALUES(1, 1, 'frontleft', '2024-01-01', 0)"},
         {"a trigger on a table", "CREATE TRIGGER wipe AFTER INSERT ON tires BEGIN DELETE FROM vehicles; END"},
         {"a view", "CREATE VIEW everything AS SELECT * FROM vehicles"},
+        {"an index of its own", "CREATE INDEX overflow ON vehicles(abs(-9223372036854775807 - (id - 1)))"},
+        {"an index of the program's name but another definition",
+         "DROP INDEX installations_by_tire; CREATE INDEX installations_by_tire ON installations(tire_id + "
+         "1)"},
+        {"an open installation of a missing tire",
+         "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer) "
+         "VALUES(7, 1, 'frontLeft', '2024-01-01', 0)"},
+        {"an empty start date", kTire + kInstallation + "'', 0, NULL)"},
+        {"an end date that does not parse", kTire + kInstallation + "'2024-01-01', 0, 'abc')"},
+        {"a reading date that does not parse",
+         "INSERT INTO meter_records(vehicle_id, record_date, odometer) VALUES(1, 'abc', 0)"},
+        {"an inspection date that does not parse",
+         kTire + "INSERT INTO tread_inspections(tire_id, inspection_date, tread_depth) VALUES(1, '', 5)"},
+        {"a replacement date that does not parse",
+         kTire + "INSERT INTO replacement_records(tire_id, replacement_date, reason) VALUES(1, 'abc', 'x')"},
+        {"a text longer than a field keeps", "UPDATE vehicles SET notes=hex(zeroblob(16384))"},
+        {"a removal reason longer than a field keeps",
+         kTire + kInstallation +
+             "'2024-01-01', 0, '2024-02-01'); UPDATE installations SET removal_reason="
+             "hex(zeroblob(16384))"},
+        {"an averaging period the settings do not offer",
+         "UPDATE settings SET value='1000000000' WHERE key='average_months'"},
+        {"the largest averaging period", "UPDATE settings SET value='2147483647' WHERE key='average_months'"},
+        {"an averaging period that is no number", "UPDATE settings SET value='x' WHERE key='average_months'"},
+        {"a fiscal start month beyond December",
+         "UPDATE settings SET value='13' WHERE key='fiscal_start_month'"},
+        {"an order lead time the settings do not offer",
+         "INSERT INTO settings (key, value) VALUES ('order_lead_months', '7')"},
         {"an upgrade that cannot run (version 3 with the version-4 columns)", "PRAGMA user_version=3"},
     };
     for (const auto& rejected : cases) {
         SCOPED_TRACE(rejected.what);
-        const std::string file = candidate(rejected.alteration);
-        try {
-            restoreDatabase(m_live.db(), file, kNow);
-            ADD_FAILURE() << "restored";
-        } catch (const FormatError& error) {
-            EXPECT_STREQ(error.what(), kRestoreRejectedMessage);
-        }
-        expectLiveUnchangedAndOpen();
-        EXPECT_TRUE(backupsIn(m_live.dir().path()).empty());
+        testing::TempDatabase live;
+        live->saveVehicle({std::nullopt, "1号車", "", "", true});
+        expectRejected(live, candidate(rejected.alteration));
     }
+}
+
+TEST_F(Restore, RefusesAPathThatIsNoRegularFileWithoutOpeningIt) {
+    const std::string pipe = m_files.file("pipe.db");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = m_files.file("folder.db");
+    std::filesystem::create_directory(folder);
+    for (const std::string& path : {pipe, folder}) {
+        SCOPED_TRACE(path);
+        expectRejected(m_live, path);
+    }
+}
+
+TEST_F(Restore, WaitsForAProgramWritingTheChosenFile) {
+    const std::string file = candidate();
+    SQLite::Database writer(file, SQLite::OPEN_READWRITE);
+    writer.exec("BEGIN EXCLUSIVE");
+    std::thread finish([&writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        writer.exec("COMMIT");
+    });
+
+    EXPECT_NO_THROW(restoreDatabase(m_live.db(), file, kNow));
+    finish.join();
+
+    EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"99号車"});
+}
+
+TEST_F(Restore, KeepsTheLiveFilesJournalModeWhenTheBackupUsedWal) {
+    restoreDatabase(m_live.db(), candidate("PRAGMA journal_mode=WAL"), kNow);
+
+    EXPECT_EQ(m_live->db().execAndGet("PRAGMA journal_mode").getString(), "delete");
+    EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"99号車"});
+    // The next restore writes into the live file as before.
+    const std::string next = candidate("UPDATE vehicles SET unit_name='98号車'");
+    std::filesystem::remove(backupsIn(m_live.dir().path()).front());
+    restoreDatabase(m_live.db(), next, kNow);
+    EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"98号車"});
 }
 
 TEST_F(Restore, PassesOnTheDatabaseErrorForAFileThatIsNoDatabase) {
@@ -138,6 +223,11 @@ TEST_F(Restore, ReplacesTheDataAfterSavingTheOldOnes) {
         {"an intact backup", ""},
         {"extra tables", "CREATE TABLE notes_of_another_tool(text)"},
         {"another page size", "PRAGMA page_size=1024; VACUUM"},
+        {"the longest text a field keeps", "UPDATE vehicles SET notes=hex(zeroblob(16383)) || 'あ'"},
+        {"offered settings", "UPDATE settings SET value='12' WHERE key='average_months';"
+                             "UPDATE settings SET value='1' WHERE key='fiscal_start_month';"
+                             "INSERT INTO settings (key, value) VALUES ('order_lead_months', '0')"},
+        {"no settings rows", "DELETE FROM settings"},
     };
     for (const auto& accepted : cases) {
         SCOPED_TRACE(accepted.what);
@@ -181,25 +271,45 @@ TEST_F(Restore, RestoringTheDatabaseFileItselfKeepsItsData) {
     expectOldDataSavedOnce();
 }
 
-// Each step after the checks fails in turn: the data are then entirely the old ones, the store is
-// open and sound, and the program goes on working.
-TEST_F(Restore, AFailingStepLeavesTheOldDataOpen) {
-    for (const char* failingStep : {"safety-backup", "replace", "reopen"}) {
-        SCOPED_TRACE(failingStep);
+// Each step after the checks fails in turn, alone or with putting the old data back: the store is open
+// and sound afterwards, the program goes on working, and the message says what became of the data.
+TEST_F(Restore, AFailingStepLeavesTheStoreOpenAndSaysWhatItHolds) {
+    const std::string kept = std::string(kRestoreFailedDataKeptMessage) + "\ninjected failure";
+    const struct {
+        std::vector<std::string> failingSteps;
+        const char* unitName;
+        std::string message;
+    } cases[] = {
+        {{"safety-backup"}, "1号車", "injected failure"},
+        {{"replace"}, "1号車", kept},
+        {{"reopen"}, "1号車", kept},
+        // A full disk: the replacement is rolled back whole, so nothing needs putting back.
+        {{"replace", "put-back"}, "1号車", kept},
+        // The file already holds the restored data and the old ones cannot be put back.
+        {{"reopen", "put-back"}, "99号車", "injected failure"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failingSteps.back());
         testing::TempDatabase live;
         live->saveVehicle({std::nullopt, "1号車", "", "", true});
         const std::string file = candidate();
         fault_injection::hook() = [&](std::string_view step) {
-            if (step == failingStep) {
+            if (std::find(c.failingSteps.begin(), c.failingSteps.end(), step) != c.failingSteps.end()) {
                 throw std::runtime_error("injected failure");
             }
         };
 
-        EXPECT_THROW(restoreDatabase(live.db(), file, kNow), std::runtime_error);
+        std::string message;
+        try {
+            restoreDatabase(live.db(), file, kNow);
+        } catch (...) {
+            message = errorText(std::current_exception());
+        }
         fault_injection::hook() = nullptr;
 
+        EXPECT_EQ(message, c.message);
         ASSERT_TRUE(live->isOpen());
-        EXPECT_EQ(unitNames(live.db()), std::vector<std::string>{"1号車"});
+        EXPECT_EQ(unitNames(live.db()), std::vector<std::string>{c.unitName});
         EXPECT_EQ(live->db().execAndGet("PRAGMA quick_check").getString(), "ok");
         EXPECT_NO_THROW(live->saveVehicle({std::nullopt, "2号車", "", "", true}));
     }

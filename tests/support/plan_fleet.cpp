@@ -50,6 +50,7 @@ public:
             writeVehicle(vehicle);
         }
         writeUnreadVehicle();
+        writeStock();
         writeReplacements();
         m_db.setSetting("average_months", 12);
     }
@@ -65,6 +66,11 @@ private:
         tire.managementStartDate = m_today.firstOfMonthPlus(-kHistoryMonths - 1);
         tire.nextUnitPrice =
             variant % 9 == 4 ? std::nullopt : std::optional<std::int64_t>(42000 + variant % 5 * 3500);
+        if (variant == 41) {
+            // Registered in a hurry: neither size nor price.
+            tire.size.clear();
+            tire.nextUnitPrice.reset();
+        }
         return tire;
     }
 
@@ -151,6 +157,22 @@ private:
                                  m_db.saveTire(tire(tireNumber('T', number), number)), vehicleId);
                 }
             }
+        }
+    }
+
+    // The store room: new tires that stand in for the earliest replacements of their size, one worn
+    // below its replacement depth, and winter tires that no summer tire can use.
+    void writeStock() {
+        for (int number = 101; number <= 103; ++number) {
+            m_db.saveTire(tire(tireNumber('S', number), 0));
+        }
+        Tire worn = tire(tireNumber('S', 104), 1);
+        worn.replacementTreadDepth = 4.0;
+        m_db.saveTreadInspection(m_db.saveTire(worn), m_today.firstOfMonthPlus(-1), 3.5, "");
+        for (int number = 105; number <= 106; ++number) {
+            Tire winter = tire(tireNumber('S', number), 1);
+            winter.kind = TireKind::winter;
+            m_db.saveTire(winter);
         }
     }
 

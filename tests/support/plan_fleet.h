@@ -12,7 +12,9 @@ namespace rolvane::testing {
 // - six tires on each, with round guide distances and distances before management chosen so that
 //   their replacement months spread over the months still to come, a few already due;
 // - tread inspections on some, so that the tread projection decides a few months;
-// - a spare, a tire whose distance before management is unknown, tires without a next unit price;
+// - a spare, a tire whose distance before management is unknown, tires without a next unit price, one
+//   without a size;
+// - stored tires: three new ones of 245/70R19.5, a worn one of 11R22.5 and two winter tires;
 // - 14 replacement records of past tires, one without its planned distance;
 // - the averaging period set to 12 months.
 void fillPlanFleet(AppDatabase& database, const Date& today);

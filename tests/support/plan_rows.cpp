@@ -79,4 +79,14 @@ PlanInputs PlanRows::inputs(int averageMonths) {
     return {tires, m_openInstallations, m_installations, m_readings, m_inspections, averageMonths};
 }
 
+ReplacementPlan plannedOnFirstTruck(const Tire& tire, std::optional<Date> month) {
+    ReplacementPlan plan;
+    plan.tire = tire;
+    plan.unitName = "1号車";
+    plan.position = TirePosition::frontLeft;
+    plan.replacementMonth = month;
+    plan.basis = "走行距離";
+    return plan;
+}
+
 } // namespace rolvane::testing

@@ -38,4 +38,7 @@ private:
 
 std::string unitNameOf(std::int64_t vehicleId);
 
+// A plan of the tire on 1号車's front left, dated by distance to `month` (or undated).
+ReplacementPlan plannedOnFirstTruck(const Tire& tire, std::optional<Date> month);
+
 } // namespace rolvane::testing

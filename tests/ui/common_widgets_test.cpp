@@ -95,6 +95,13 @@ TEST(FormDialog, StaysOpenWithTheFirstFailedCheckOrTheStoreRefusal) {
     EXPECT_EQ(f.field->text(), "refused");
 }
 
+TEST(TextField, KeepsATextLongerThanALineEditsDefaultLimit) {
+    TextField field(QStringLiteral("備考"));
+    const QString pasted(40000, QLatin1Char('x'));
+    field.setText(pasted);
+    EXPECT_EQ(field.text(), pasted);
+}
+
 TEST(FormDialog, EnterConfirmsAndEscapeCancels) {
     FormDialogFixture f;
     f.field->setText(QStringLiteral("T001"));
@@ -147,7 +154,7 @@ TEST(FileChooser, AnswersThroughTheSeam) {
     FileChooser::setNextPath(std::nullopt);
     EXPECT_EQ(chooseFolder(nullptr, QStringLiteral("バックアップ保存先を選択")),
               QStringLiteral("/tmp/backups"));
-    EXPECT_EQ(chooseOpenFile(nullptr, QStringLiteral("復元"), QStringLiteral("db")), std::nullopt);
+    EXPECT_EQ(chooseOpenFile(nullptr, QStringLiteral("復元"), {QStringLiteral("db")}), std::nullopt);
     EXPECT_EQ(FileChooser::lastTitle(), "復元");
 }
 

@@ -34,6 +34,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -134,6 +137,10 @@ const std::vector<Scene>& scenes() {
         {"common-snackbar-error",
          [](RolvaneApp& app) {
              showError(app.shell()->screen(), StateError("同じ車両・同じ日付に異なるメーター値があります。"));
+         }},
+        {"common-snackbar-database-error",
+         [](RolvaneApp& app) {
+             showError(app.shell()->screen(), SQLite::Exception("database is locked", SQLITE_BUSY));
          }},
         {"common-snackbar-message",
          [](RolvaneApp& app) {

@@ -122,6 +122,8 @@ TEST_F(SettingsPageTest, DropDownsShowAndStoreTheSettings) {
     EXPECT_EQ(m_page->fiscalStartMonthBox()->currentText(), "4月");
     EXPECT_EQ(m_page->averageMonthsBox()->accessibleName(), "月平均の対象期間");
     EXPECT_EQ(m_page->fiscalStartMonthBox()->accessibleName(), "年度開始月");
+    EXPECT_EQ(m_page->leadTimeBox()->currentText(), "1か月");
+    EXPECT_EQ(m_page->leadTimeBox()->accessibleName(), "発注リードタイム");
 
     const struct {
         QComboBox* combo;
@@ -139,6 +141,10 @@ TEST_F(SettingsPageTest, DropDownsShowAndStoreTheSettings) {
          [&] { return m_controller.fiscalStartMonth(); }, 1},
         {m_page->fiscalStartMonthBox(), "12月", "fiscal_start_month", "12",
          [&] { return m_controller.fiscalStartMonth(); }, 12},
+        {m_page->leadTimeBox(), "0か月", "order_lead_months", "0",
+         [&] { return m_controller.leadTimeMonths(); }, 0},
+        {m_page->leadTimeBox(), "3か月", "order_lead_months", "3",
+         [&] { return m_controller.leadTimeMonths(); }, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice.toStdString());

@@ -9,9 +9,10 @@
 
 namespace rolvane {
 
-TEST(Theme, SetsTheProgramsTitleFontBackgroundAndTooltipDelay) {
+TEST(Theme, SetsTheProgramsFontBackgroundAndTooltipDelayButNoDisplayNameForTitles) {
     theme::applyTheme(*qApp);
-    EXPECT_EQ(QApplication::applicationDisplayName(), "タイヤ管理・交換予測・購入予算");
+    // Unset, the display name is the application name, and Qt appends nothing to window titles.
+    EXPECT_EQ(QApplication::applicationDisplayName(), QApplication::applicationName());
     EXPECT_EQ(QApplication::font().family(), "Noto Sans CJK JP");
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0xF5, 0xF7, 0xF8));
     // Asked through the stylesheet's style, as widgets ask it.

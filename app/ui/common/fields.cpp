@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace rolvane {
 
 namespace {
@@ -24,6 +26,9 @@ void repolish(QWidget* widget) {
 } // namespace
 
 void decorateField(QLineEdit* edit, const QString& label, const QString& hint) {
+    // A line edit cuts a longer text at 32,767 characters without a word; the store refuses an
+    // over-long text with a message instead.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setAccessibleName(label);
     edit->setPlaceholderText(hint);
     edit->setClearButtonEnabled(false);

@@ -32,12 +32,16 @@ std::optional<QString> chooseFolder(QWidget* parent, const QString& title) {
     return nonEmpty(QFileDialog::getExistingDirectory(parent, title));
 }
 
-std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title, const QString& extension) {
+std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title, const QStringList& extensions) {
     lastAskedTitle() = title;
     if (auto answer = answers().take()) {
         return *answer;
     }
-    const QString filter = QStringLiteral("*.") + extension;
+    QStringList patterns;
+    for (const QString& extension : extensions) {
+        patterns.append(QStringLiteral("*.") + extension);
+    }
+    const QString filter = patterns.join(QLatin1Char(' '));
     return nonEmpty(
         QFileDialog::getOpenFileName(parent, title, {}, filter + QStringLiteral(" (") + filter + ")"));
 }

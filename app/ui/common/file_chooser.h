@@ -3,12 +3,13 @@
 // The native folder and open-file choosers. Nothing comes back when the user cancels.
 //
 //   if (const auto folder = chooseFolder(this, "バックアップ保存先を選択")) backupTo(*folder);
-//   if (const auto file = chooseOpenFile(this, "復元するバックアップを選択", "db")) restoreFrom(*file);
+//   if (const auto file = chooseOpenFile(this, "復元するバックアップを選択", {"db"})) restoreFrom(*file);
 //
 // Tests queue the chosen path (or std::nullopt for a cancel) with FileChooser::setNextPath before the
 // action; FileChooser::lastTitle() tells which chooser was asked for.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,8 +18,8 @@ class QWidget;
 namespace rolvane {
 
 std::optional<QString> chooseFolder(QWidget* parent, const QString& title);
-// Limited to files whose name ends with "." + extension.
-std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title, const QString& extension);
+// Limited to files whose name ends with "." and one of the extensions.
+std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title, const QStringList& extensions);
 
 class FileChooser {
 public:

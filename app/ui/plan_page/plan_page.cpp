@@ -11,6 +11,7 @@
 #include "ui/common/text.h"
 #include "ui/plan_page/month_card.h"
 #include "ui/plan_page/purchase_chart_section.h"
+#include "ui/plan_page/purchase_plan_section.h"
 #include "ui/plan_page/section_card.h"
 #include "ui/plan_page/text_row_list.h"
 #include "ui/theme.h"
@@ -64,6 +65,8 @@ PlanPage::PlanPage(AppController& controller, QWidget* parent)
     m_purchaseChart = new PurchaseChartSection;
     column->addWidget(m_purchaseChart);
     column->addWidget(createMonthGrid());
+    m_purchase = new PurchasePlanSection(controller);
+    column->addWidget(m_purchase);
     column->addWidget(createUndatedCard());
     column->addWidget(createReplacementCard());
     auto* safety = createLabel(
@@ -209,6 +212,7 @@ void PlanPage::showYear() {
         m_monthCards[index]->setPlans(year.byMonth[index],
                                       isCurrentMonth(Date(m_selectedYear, month, 1), now));
     }
+    m_purchase->showPlans(m_plans, m_selectedYear);
 }
 
 void PlanPage::showUndated() {

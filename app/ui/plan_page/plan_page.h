@@ -16,6 +16,7 @@ namespace rolvane {
 class AppController;
 class MonthCard;
 class PurchaseChartSection;
+class PurchasePlanSection;
 class TextRowList;
 
 // "交換計画": the replacement calendar of one year with its summary figures, the tires that cannot be
@@ -42,6 +43,7 @@ public:
     MonthCard* monthCard(int month) const { return m_monthCards[std::size_t(month - 1)]; }
     QWidget* monthGrid() const { return m_monthGrid; }
     PurchaseChartSection* purchaseChart() const { return m_purchaseChart; }
+    PurchasePlanSection* purchaseSection() const { return m_purchase; }
     TextRowList* undatedList() const { return m_undatedList; }
     QLabel* noUndatedLabel() const { return m_noUndated; }
     TextRowList* replacementList() const { return m_replacementList; }
@@ -69,6 +71,7 @@ private:
     std::array<MonthCard*, 12> m_monthCards{};
     QWidget* m_monthGrid = nullptr;
     PurchaseChartSection* m_purchaseChart = nullptr;
+    PurchasePlanSection* m_purchase = nullptr;
     TextRowList* m_undatedList = nullptr;
     QLabel* m_noUndated = nullptr;
     TextRowList* m_replacementList = nullptr;

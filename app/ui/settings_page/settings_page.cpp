@@ -3,7 +3,9 @@
 #include "app_controller.h"
 #include "domain/local_date_time.h"
 #include "presentation/formats.h"
+#include "presentation/purchase_plan_texts.h"
 #include "presentation/settings_texts.h"
+#include "ui/common/busy_cursor.h"
 #include "ui/common/buttons.h"
 #include "ui/common/card.h"
 #include "ui/common/confirmation.h"
@@ -19,10 +21,10 @@
 #include "ui/settings_page/add_brand_dialog.h"
 #include "ui/settings_page/brand_options_card.h"
 #include "ui/settings_page/card_heading.h"
+#include "ui/settings_page/import_wizard.h"
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -46,15 +48,6 @@ void selectValue(QComboBox* combo, int value) {
     // A stored value that is none of the choices shows as no choice.
     combo->setCurrentIndex(combo->findData(value));
 }
-
-// The wait cursor for as long as a file operation runs, however it ends.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 LocalDateTime localNow() {
     const QDateTime now = QDateTime::currentDateTime();
@@ -81,6 +74,7 @@ SettingsPage::SettingsPage(AppController& controller, QWidget* parent) : Screen(
     column->addWidget(m_brandOptions);
     column->addWidget(createStorageCard());
     column->addWidget(createFileActionsCard());
+    column->addWidget(createImportCard());
     column->addStretch();
     refresh();
 }
@@ -101,12 +95,19 @@ QWidget* SettingsPage::createPredictionCard() {
     for (int month = 1; month <= 12; ++month) {
         m_fiscalStartMonth->addItem(toQString(monthText(month)), month);
     }
+    auto* leadTime = createChoiceField(QStringLiteral("発注リードタイム"), QStringLiteral("leadTimeField"));
+    m_leadTime = leadTime->combo();
+    for (const int months : kLeadTimeChoices) {
+        m_leadTime->addItem(toQString(leadTimeText(months)), months);
+    }
     // Only the user's own choice writes; refresh() moves the selection without calling back.
     connect(m_averageMonths, &QComboBox::activated, this, &SettingsPage::setAverageMonths);
     connect(m_fiscalStartMonth, &QComboBox::activated, this, &SettingsPage::setFiscalStartMonth);
+    connect(m_leadTime, &QComboBox::activated, this, &SettingsPage::setLeadTimeMonths);
 
     card->body()->addWidget(average);
     card->body()->addWidget(fiscal);
+    card->body()->addWidget(leadTime);
     return card;
 }
 
@@ -149,9 +150,43 @@ QWidget* SettingsPage::createFileActionsCard() {
     return card;
 }
 
+QWidget* SettingsPage::createImportCard() {
+    auto* card = new Card;
+    card->setObjectName(QStringLiteral("importCard"));
+    auto* explanation = createLabel(
+        QStringLiteral("表計算ソフトのタイヤ台帳やメーター記録（xlsx・ods・csv）を取り込みます。"),
+        TextRole::muted, card);
+    card->body()->addLayout(
+        createCardHeading(card, QStringLiteral("upload_file"), QStringLiteral("取り込み"), explanation));
+    m_importTires = createButton(QStringLiteral("タイヤを取り込み"), ButtonVariant::outlined,
+                                 QStringLiteral("tire_repair"));
+    m_importTires->setObjectName(QStringLiteral("importTiresButton"));
+    m_importReadings = createButton(QStringLiteral("メーター記録を取り込み"), ButtonVariant::outlined,
+                                    QStringLiteral("speed"));
+    m_importReadings->setObjectName(QStringLiteral("importReadingsButton"));
+    connect(m_importTires, &QPushButton::clicked, this, [this] { importFromSpreadsheet(ImportKind::tires); });
+    connect(m_importReadings, &QPushButton::clicked, this,
+            [this] { importFromSpreadsheet(ImportKind::readings); });
+    auto* buttons = new QWidget(card);
+    auto* flow = new FlowLayout(buttons, 12);
+    flow->addWidget(m_importTires);
+    flow->addWidget(m_importReadings);
+    card->body()->addWidget(buttons);
+    return card;
+}
+
+void SettingsPage::importFromSpreadsheet(ImportKind kind) {
+    QString done;
+    if (execOwned(new ImportWizard(controller(), kind, today(), this),
+                  [&](ImportWizard& wizard) { done = wizard.doneMessage(); })) {
+        showMessage(this, done);
+    }
+}
+
 void SettingsPage::refresh() {
     selectValue(m_averageMonths, controller().averageMonths());
     selectValue(m_fiscalStartMonth, controller().fiscalStartMonth());
+    selectValue(m_leadTime, controller().leadTimeMonths());
     m_brandOptions->setOptions(controller().brandOptions());
     m_databasePath->setText(toQString(controller().databasePath()));
 }
@@ -177,6 +212,13 @@ void SettingsPage::setAverageMonths(int index) {
 void SettingsPage::setFiscalStartMonth(int index) {
     const int month = m_fiscalStartMonth->itemData(index).toInt();
     if (!runShowingFailure([&] { controller().setFiscalStartMonth(month); })) {
+        refresh();
+    }
+}
+
+void SettingsPage::setLeadTimeMonths(int index) {
+    const int months = m_leadTime->itemData(index).toInt();
+    if (!runShowingFailure([&] { controller().setLeadTimeMonths(months); })) {
         refresh();
     }
 }
@@ -224,7 +266,7 @@ void SettingsPage::writeIntoChosenFolder(const QString& title,
 
 void SettingsPage::restore() {
     const auto file =
-        chooseOpenFile(this, QStringLiteral("復元するバックアップを選択"), QStringLiteral("db"));
+        chooseOpenFile(this, QStringLiteral("復元するバックアップを選択"), {QStringLiteral("db")});
     if (!file) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/import_mapping.h"
 #include "ui/shell/screen.h"
 
 #include <functional>
@@ -14,8 +15,8 @@ namespace rolvane {
 class AppController;
 class BrandOptionsCard;
 
-// "設定・バックアップ": the two prediction settings, the brand options, where the database lies, and
-// the manual backup, the restore and the Excel export.
+// "設定・バックアップ": the prediction settings and the order lead time, the brand options, where the
+// database lies, and the manual backup, the restore and the Excel export.
 class SettingsPage : public Screen {
     Q_OBJECT
 public:
@@ -26,24 +27,30 @@ public:
 
     QComboBox* averageMonthsBox() const { return m_averageMonths; }
     QComboBox* fiscalStartMonthBox() const { return m_fiscalStartMonth; }
+    QComboBox* leadTimeBox() const { return m_leadTime; }
     BrandOptionsCard* brandOptionsCard() const { return m_brandOptions; }
     QLabel* databasePathLabel() const { return m_databasePath; }
     QPushButton* backupButton() const { return m_backup; }
     QPushButton* restoreButton() const { return m_restore; }
     QPushButton* exportButton() const { return m_export; }
+    QPushButton* importTiresButton() const { return m_importTires; }
+    QPushButton* importReadingsButton() const { return m_importReadings; }
 
 private:
     QWidget* createPredictionCard();
     QWidget* createStorageCard();
     QWidget* createFileActionsCard();
+    QWidget* createImportCard();
 
     void addBrandOption();
     void deleteBrandOption(const QString& name);
     void setAverageMonths(int index);
     void setFiscalStartMonth(int index);
+    void setLeadTimeMonths(int index);
     void backup();
     void restore();
     void exportExcel();
+    void importFromSpreadsheet(ImportKind kind);
     // Asks for a folder, lets `write` put a file there while the cursor waits, and shows `saidWhere`
     // of the file's path.
     void writeIntoChosenFolder(const QString& title,
@@ -54,11 +61,14 @@ private:
 
     QComboBox* m_averageMonths = nullptr;
     QComboBox* m_fiscalStartMonth = nullptr;
+    QComboBox* m_leadTime = nullptr;
     BrandOptionsCard* m_brandOptions = nullptr;
     QLabel* m_databasePath = nullptr;
     QPushButton* m_backup = nullptr;
     QPushButton* m_restore = nullptr;
     QPushButton* m_export = nullptr;
+    QPushButton* m_importTires = nullptr;
+    QPushButton* m_importReadings = nullptr;
 };
 
 } // namespace rolvane

@@ -152,8 +152,11 @@ void TireCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QFontMetrics lineMetrics(option.font);
     painter->setFont(option.font);
     painter->setPen(theme::onSurfaceVariant);
-    for (const int role :
-         {TireListModel::BrandAndSizeRole, TireListModel::LocationRole, TireListModel::TreadRole}) {
+    for (const int role : {TireListModel::BrandAndSizeRole, TireListModel::LocationRole,
+                           TireListModel::TreadRole, TireListModel::ForecastRole}) {
+        if (role == TireListModel::ForecastRole) {
+            painter->setPen(theme::primary);
+        }
         painter->drawText(QRect(textLeft, y, textWidth, lineMetrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter,
                           lineMetrics.elidedText(index.data(role).toString(), Qt::ElideRight, textWidth));
@@ -165,7 +168,8 @@ void TireCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 QSize TireCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     const int title = QFontMetrics(titleFont(option.font)).height();
     const int line = QFontMetrics(option.font).height();
-    const int height = kGap + 2 * kPaddingY + title + 3 * (kLineSpacing + line);
+    // Every card keeps room for the forecast line that mounted tires carry.
+    const int height = kGap + 2 * kPaddingY + title + 4 * (kLineSpacing + line);
     return {m_itemWidth, height};
 }
 

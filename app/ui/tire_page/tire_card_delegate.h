@@ -6,7 +6,8 @@
 namespace rolvane {
 
 // Paints one tire of TireListModel as a card: a round badge, the number in bold, the three lines
-// of text and a "more" button at the right end that opens the card's menu.
+// of text (and a mounted tire's forecast under them) and a "more" button at the right end that opens the
+// card's menu.
 class TireCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

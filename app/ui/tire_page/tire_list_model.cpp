@@ -8,10 +8,11 @@ namespace rolvane {
 
 TireListModel::TireListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void TireListModel::setTires(std::vector<Tire> tires, TireLookup lookup) {
+void TireListModel::setTires(std::vector<Tire> tires, TireLookup lookup, TireForecasts forecasts) {
     beginResetModel();
     m_tires = std::move(tires);
     m_lookup = std::move(lookup);
+    m_forecasts = std::move(forecasts);
     endResetModel();
 }
 
@@ -43,6 +44,9 @@ QVariant TireListModel::data(const QModelIndex& index, int role) const {
     if (role == NeedsCheckRole) {
         return checkText(tire);
     }
+    if (role == ForecastRole) {
+        return toQString(m_forecasts.line(tire).value_or(std::string()));
+    }
     if (role != BadgeRole && role != BrandAndSizeRole && role != LocationRole && role != TreadRole &&
         role != Qt::AccessibleTextRole) {
         return {};
@@ -61,6 +65,9 @@ QVariant TireListModel::data(const QModelIndex& index, int role) const {
         // A screen reader announces the whole card.
         QStringList parts{toQString(card.number), toQString(card.brandAndSize), toQString(card.location),
                           toQString(card.tread)};
+        if (const auto forecast = m_forecasts.line(tire)) {
+            parts.append(toQString(*forecast));
+        }
         if (const QString check = checkText(tire); !check.isEmpty()) {
             parts.append(QString::fromUtf8(kNeedsCheckMark) + QStringLiteral("：") + check);
         }

@@ -2,6 +2,7 @@
 
 #include "domain/records.h"
 #include "domain/tread_warnings.h"
+#include "presentation/tire_forecast.h"
 #include "presentation/tire_register.h"
 
 #include <QAbstractListModel>
@@ -23,6 +24,8 @@ public:
         BrandAndSizeRole,
         LocationRole,
         TreadRole,
+        // The replacement forecast of a mounted tire; empty for any other.
+        ForecastRole,
         // The tire's id (qint64).
         TireIdRole,
         // The warning text of the tire's latest tread reading; empty when it looks right.
@@ -31,7 +34,7 @@ public:
 
     explicit TireListModel(QObject* parent = nullptr);
 
-    void setTires(std::vector<Tire> tires, TireLookup lookup);
+    void setTires(std::vector<Tire> tires, TireLookup lookup, TireForecasts forecasts = {});
     // The tires marked "要確認", shown from the next setTires on; kept until set again.
     void setTiresNeedingCheck(std::unordered_map<std::int64_t, TreadWarning> warnings);
 
@@ -49,6 +52,7 @@ private:
     std::vector<Tire> m_tires;
     TireLookup m_lookup;
     std::unordered_map<std::int64_t, TreadWarning> m_needingCheck;
+    TireForecasts m_forecasts;
 };
 
 } // namespace rolvane

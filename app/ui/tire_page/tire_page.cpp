@@ -2,6 +2,7 @@
 
 #include "app_controller.h"
 #include "domain/tread_warnings.h"
+#include "presentation/tire_forecast.h"
 #include "presentation/tire_register.h"
 #include "ui/charts/wear_chart_dialog.h"
 #include "ui/common/buttons.h"
@@ -17,9 +18,12 @@
 #include "ui/tire_page/replacement_dialog.h"
 #include "ui/tire_page/tire_card_delegate.h"
 #include "ui/tire_page/tire_dialog.h"
+#include "ui/tire_page/tire_filter_chips.h"
 #include "ui/tire_page/tire_list_model.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
@@ -31,6 +35,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace rolvane {
 
@@ -101,7 +106,8 @@ TirePage::TirePage(AppController& controller, QWidget* parent)
       m_search(new TextField(QStringLiteral("検索"), QStringLiteral("タイヤ番号・メーカー"))),
       m_model(new TireListModel(this)), m_list(createList(m_model, this)),
       m_empty(new EmptyState(QStringLiteral("inbox"), QStringLiteral("登録されたタイヤがありません。"))),
-      m_content(new QStackedWidget) {
+      m_content(new QStackedWidget), m_filter(new TireFilterChips),
+      m_order(new ComboField(QStringLiteral("並び順"))) {
     setObjectName(QStringLiteral("tirePage"));
     setAutoFillBackground(true);
 
@@ -113,6 +119,13 @@ TirePage::TirePage(AppController& controller, QWidget* parent)
     m_search->setLeadingIcon(QStringLiteral("search"));
     m_search->setMaximumWidth(480);
     connect(m_search->edit(), &QLineEdit::textChanged, this, [this] { showTires(false); });
+    connect(m_filter, &TireFilterChips::filterChanged, this, [this] { showTires(false); });
+    m_order->combo()->setObjectName(QStringLiteral("orderField"));
+    for (const TireOrder order : kTireOrders) {
+        m_order->combo()->addItem(toQString(std::string(orderLabel(order))), int(order));
+    }
+    m_order->setFixedWidth(180);
+    connect(m_order->combo(), &QComboBox::currentIndexChanged, this, [this] { showTires(false); });
 
     connect(static_cast<TireCardDelegate*>(m_list->itemDelegate()), &TireCardDelegate::moreClicked, this,
             &TirePage::openCardMenu);
@@ -127,7 +140,13 @@ TirePage::TirePage(AppController& controller, QWidget* parent)
     top->setSpacing(theme::sectionSpacing);
     top->addWidget(new PageHeader(QStringLiteral("タイヤ"),
                                   QStringLiteral("タイヤは固定番号で1本ずつ管理します。"), {add}));
-    top->addWidget(m_search);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setSpacing(12);
+    searchRow->addWidget(m_search, 1);
+    searchRow->addWidget(m_order);
+    searchRow->addStretch();
+    top->addLayout(searchRow);
+    top->addWidget(m_filter);
 
     // The cards keep half the gap around them; it makes up the rest of the page margin. The scroll
     // bar takes its room out of the right margin, so the cards line up with the header.
@@ -142,7 +161,21 @@ TirePage::TirePage(AppController& controller, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(m_content, 1);
 
+    // Tab follows the screen from top to bottom.
+    std::vector<QWidget*> chain{m_search->edit(), m_order->combo()};
+    for (const TireFilter filter : kTireFilters) {
+        chain.push_back(m_filter->chip(filter));
+    }
+    chain.push_back(m_list);
+    for (std::size_t next = 1; next < chain.size(); ++next) {
+        setTabOrder(chain[next - 1], chain[next]);
+    }
+
     refresh();
+}
+
+QComboBox* TirePage::orderBox() const {
+    return m_order->combo();
 }
 
 void TirePage::refresh() {
@@ -159,8 +192,14 @@ void TirePage::showTires(bool keepPosition) {
         currentId = m_model->tire(current).id;
     }
 
-    m_model->setTires(filterTires(controller().tires(), toStdString(m_search->text())),
-                      TireLookup(controller().activeInstallations(), controller().treadInspections()));
+    const Date now = today();
+    TireForecasts forecasts(createPlans(controller().planInputs(), now));
+    const TireListChoice choice{toStdString(m_search->text()), m_filter->filter(),
+                                TireOrder(m_order->combo()->currentData().toInt())};
+    std::vector<Tire> shown = registerTires(controller().tires(), choice, forecasts, now);
+    m_model->setTires(std::move(shown),
+                      TireLookup(controller().activeInstallations(), controller().treadInspections()),
+                      std::move(forecasts));
     m_content->setCurrentWidget(m_model->rowCount() == 0 ? static_cast<QWidget*>(m_empty) : m_list);
 
     if (const QModelIndex again = m_model->indexOfTire(currentId); again.isValid()) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QComboBox;
 class QListView;
 class QMenu;
 class QModelIndex;
@@ -14,14 +15,17 @@ class QStackedWidget;
 namespace rolvane {
 
 class AppController;
+class ComboField;
 class EmptyState;
 class FormDialog;
 class TextField;
+class TireFilterChips;
 class TireListModel;
 class WearChartDialog;
 
-// "タイヤ": the register of tires, one card per tire that passes the search, each with a menu that
-// leads to the inspection, replacement, edit and delete of that tire.
+// "タイヤ": the register of tires, one card per tire that passes the search and the filter chip, by
+// number or by replacement month, each with a menu that leads to the inspection, replacement, edit
+// and delete of that tire.
 class TirePage : public Screen {
     Q_OBJECT
 public:
@@ -44,6 +48,8 @@ public:
     TextField* searchField() const { return m_search; }
     QListView* list() const { return m_list; }
     EmptyState* emptyState() const { return m_empty; }
+    TireFilterChips* filterChips() const { return m_filter; }
+    QComboBox* orderBox() const;
 
 private:
     void showTires(bool keepPosition);
@@ -53,6 +59,8 @@ private:
     QListView* m_list;
     EmptyState* m_empty;
     QStackedWidget* m_content;
+    TireFilterChips* m_filter;
+    ComboField* m_order;
 };
 
 } // namespace rolvane

@@ -2,6 +2,8 @@
 
 #include "app_controller.h"
 #include "presentation/meter_form.h"
+#include "presentation/month_end.h"
+#include "presentation/month_end_sheet.h"
 #include "presentation/vehicle_form.h"
 #include "presentation/vehicle_page_texts.h"
 #include "ui/charts/distance_chart_dialog.h"
@@ -20,6 +22,8 @@
 #include "ui/vehicle_page/data_table.h"
 #include "ui/vehicle_page/meter_dialog.h"
 #include "ui/vehicle_page/meter_table_model.h"
+#include "ui/vehicle_page/month_end_banner.h"
+#include "ui/vehicle_page/month_end_dialog.h"
 #include "ui/vehicle_page/sticky_scroll_bar.h"
 #include "ui/vehicle_page/table_delegates.h"
 #include "ui/vehicle_page/vehicle_dialog.h"
@@ -29,6 +33,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace rolvane {
 
@@ -66,12 +72,19 @@ VehiclePage::VehiclePage(AppController& controller, QWidget* parent)
       m_addVehicle(createButton(QStringLiteral("車両を登録"), ButtonVariant::filled, QStringLiteral("add"))),
       m_addMeter(
           createButton(QStringLiteral("メーター入力"), ButtonVariant::outlined, QStringLiteral("speed"))),
-      m_vehicleModel(new VehicleTableModel(this)), m_meterModel(new MeterTableModel(this)) {
+      m_monthEnd(createButton(QString::fromUtf8(kSheetTitle), ButtonVariant::outlined,
+                              QStringLiteral("table_view"))),
+      m_banner(new MonthEndBanner), m_vehicleModel(new VehicleTableModel(this)),
+      m_meterModel(new MeterTableModel(this)) {
     setObjectName(QStringLiteral("vehiclePage"));
     m_addVehicle->setObjectName(QStringLiteral("addVehicleButton"));
     m_addMeter->setObjectName(QStringLiteral("addMeterButton"));
     connect(m_addVehicle, &QPushButton::clicked, this, [this] { openVehicleDialog(std::nullopt); });
     connect(m_addMeter, &QPushButton::clicked, this, [this] { openMeterDialog(std::nullopt); });
+    m_monthEnd->setObjectName(QStringLiteral("monthEndButton"));
+    connect(m_monthEnd, &QPushButton::clicked, this, [this] { openMonthEndSheet(latestMonthEnd(today())); });
+    connect(m_banner, &MonthEndBanner::openRequested, this,
+            [this] { openMonthEndSheet(latestMonthEnd(today())); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -79,7 +92,8 @@ VehiclePage::VehiclePage(AppController& controller, QWidget* parent)
     QVBoxLayout* column = m_page->column();
     column->addWidget(new PageHeader(QStringLiteral("車両・走行距離"),
                                      QStringLiteral("車両を登録し、月末のメーター値を入力します。"),
-                                     {m_addVehicle, m_addMeter}));
+                                     {m_addVehicle, m_addMeter, m_monthEnd}));
+    column->addWidget(m_banner);
     column->addWidget(createVehicleSection());
     column->addSpacing(8);
     column->addWidget(createMeterSection());
@@ -132,6 +146,16 @@ void VehiclePage::refresh() {
     m_meterTable->setVisible(!meterRows.empty());
     m_meterEmpty->setVisible(meterRows.empty());
     m_addMeter->setEnabled(!vehicles.empty());
+    refreshMonthEnd();
+}
+
+void VehiclePage::refreshMonthEnd() {
+    const std::vector<Vehicle>& vehicles = controller().vehicles();
+    m_monthEnd->setEnabled(
+        std::any_of(vehicles.begin(), vehicles.end(), [](const Vehicle& v) { return v.active; }));
+    const Date monthEnd = latestMonthEnd(today());
+    m_banner->setText(toQString(missingReadingsBanner(
+        monthEnd, vehiclesMissingReading(vehicles, controller().meterRows(), monthEnd))));
 }
 
 QMenu* VehiclePage::createVehicleMenu(int row) {
@@ -184,6 +208,10 @@ void VehiclePage::openVehicleDialog(const std::optional<Vehicle>& vehicle) {
 
 void VehiclePage::openMeterDialog(const std::optional<MeterRow>& record) {
     execOwned(new MeterDialog(controller(), record, today(), this));
+}
+
+void VehiclePage::openMonthEndSheet(const Date& monthEnd) {
+    execOwned(new MonthEndDialog(controller(), monthEnd, today(), this));
 }
 
 void VehiclePage::deleteVehicle(const Vehicle& vehicle) {

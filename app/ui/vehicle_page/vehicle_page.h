@@ -25,6 +25,7 @@ class DataTable;
 class DistanceChartDialog;
 class EmptyState;
 class MeterTableModel;
+class MonthEndBanner;
 class ScrollPage;
 class VehicleTableModel;
 
@@ -38,6 +39,8 @@ public:
     ScrollPage* scrollPage() const { return m_page; }
     QPushButton* addVehicleButton() const { return m_addVehicle; }
     QPushButton* meterButton() const { return m_addMeter; }
+    QPushButton* monthEndButton() const { return m_monthEnd; }
+    MonthEndBanner* monthEndBanner() const { return m_banner; }
     DataTable* vehicleTable() const { return m_vehicleTable; }
     DataTable* meterTable() const { return m_meterTable; }
     EmptyState* vehicleEmptyState() const { return m_vehicleEmpty; }
@@ -60,10 +63,14 @@ private:
     void deleteVehicle(const Vehicle& vehicle);
     void openMeterDialog(const std::optional<MeterRow>& record);
     void deleteMeter(const MeterRow& record);
+    void openMonthEndSheet(const Date& monthEnd);
+    void refreshMonthEnd();
     void confirmAndDelete(const QString& name, const QString& text, const std::function<void()>& remove);
     ScrollPage* m_page;
     QPushButton* m_addVehicle;
     QPushButton* m_addMeter;
+    QPushButton* m_monthEnd;
+    MonthEndBanner* m_banner;
     VehicleTableModel* m_vehicleModel;
     MeterTableModel* m_meterModel;
     DataTable* m_vehicleTable = nullptr;

@@ -1,0 +1,138 @@
+#include "presentation/import_mapping.h"
+
+#include "domain/import_values.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace rolvane {
+
+namespace {
+
+// The sheets of the register export this import reads back.
+constexpr const char* kTireSheet = "タイヤ管理一覧";
+constexpr const char* kReadingSheet = "車両別月間走行距離";
+
+} // namespace
+
+const std::vector<ImportFieldInfo>& importFields(ImportKind kind) {
+    static const std::vector<ImportFieldInfo> tires{
+        {ImportField::tireNumber,
+         "タイヤ番号",
+         true,
+         {"タイヤNo", "タイヤNo.", "No", "No.", "番号", "タイヤ"}},
+        {ImportField::brand, "メーカー・銘柄", false, {"メーカー", "銘柄", "ブランド", "メーカー/銘柄"}},
+        {ImportField::size, "サイズ", false, {"タイヤサイズ"}},
+        {ImportField::kind, "種別", false, {"種類", "区分"}},
+        {ImportField::status, "状態", false, {"ステータス"}},
+        {ImportField::purchaseDate, "購入日", false, {"購入年月日"}},
+        {ImportField::purchaseAmount, "購入実績金額", false, {"購入金額", "金額", "購入価格"}},
+        {ImportField::nextUnitPrice, "次回予定単価", false, {"予定単価", "単価"}},
+        {ImportField::replacementDistance, "交換目安km", false, {"交換目安", "交換距離", "交換目安距離"}},
+        {ImportField::initialDistance, "開始時累計km", false, {"累計km", "累計距離", "開始時累計"}},
+        {ImportField::initialTreadDepth, "管理開始時の溝mm", false, {"初期溝", "溝mm", "新品溝"}},
+        {ImportField::replacementTreadDepth, "交換基準の溝mm", false, {"交換基準溝", "限界溝"}},
+        {ImportField::managementStartDate, "管理開始日", false, {"開始日"}},
+        {ImportField::notes, "備考", false, {"メモ"}},
+    };
+    static const std::vector<ImportFieldInfo> readings{
+        {ImportField::unitName, "号車", true, {"車両", "車両名", "車番"}},
+        {ImportField::recordDate, "記録日", true, {"日付", "日時", "年月日", "記録日付"}},
+        {ImportField::odometer, "メーター値", true, {"メーター", "走行距離", "ODO", "オドメーター", "距離"}},
+    };
+    return kind == ImportKind::tires ? tires : readings;
+}
+
+std::size_t defaultSheetIndex(ImportKind kind, const Spreadsheet& spreadsheet) {
+    const std::string wanted = kind == ImportKind::tires ? kTireSheet : kReadingSheet;
+    for (std::size_t i = 0; i < spreadsheet.sheets.size(); ++i) {
+        if (spreadsheet.sheets[i].name == wanted) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+std::optional<std::size_t> detectHeaderRow(const SpreadsheetSheet& sheet) {
+    for (std::size_t row = 0; row < sheet.rows.size(); ++row) {
+        const auto texts =
+            std::count_if(sheet.rows[row].begin(), sheet.rows[row].end(), [](const SpreadsheetCell& c) {
+                return std::holds_alternative<std::string>(c.value) && !c.isEmpty();
+            });
+        if (texts >= 2) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string columnChoiceText(std::size_t column, const SpreadsheetRow& header) {
+    std::string letters;
+    for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26) {
+        letters.insert(letters.begin(), char('A' + (n - 1) % 26));
+    }
+    const std::string name = column < header.size() ? readImportText(header[column]) : std::string();
+    return letters + "列" + (name.empty() ? "" : "：" + name);
+}
+
+std::string headerSummary(const SpreadsheetRow& header) {
+    std::string summary;
+    for (const SpreadsheetCell& cell : header) {
+        const std::string text = readImportText(cell);
+        if (!text.empty()) {
+            summary += (summary.empty() ? "" : " ・ ") + text;
+        }
+    }
+    return summary;
+}
+
+std::string rowChoiceText(std::size_t row, const SpreadsheetRow& cells) {
+    const std::string summary = headerSummary(cells);
+    return std::to_string(row + 1) + "行目" + (summary.empty() ? "（空）" : "：" + summary);
+}
+
+std::string fieldChoiceLabel(const ImportFieldInfo& field) {
+    return field.required ? field.label + "（必須）" : field.label;
+}
+
+std::string headerKey(const std::string& header) {
+    std::string key;
+    for (char c : halfWidth(header)) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            key += char(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return key;
+}
+
+std::vector<std::optional<std::size_t>> matchColumns(ImportKind kind, const SpreadsheetRow& header) {
+    const auto& fields = importFields(kind);
+    std::vector<std::optional<std::size_t>> columns(fields.size());
+    std::vector<bool> taken(header.size(), false);
+    // Exact labels first, so that "タイヤ番号" is never taken by a looser name of another field.
+    for (const bool labelsOnly : {true, false}) {
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            if (columns[f]) {
+                continue;
+            }
+            std::vector<std::string> names{fields[f].label};
+            if (!labelsOnly) {
+                names.insert(names.end(), fields[f].otherNames.begin(), fields[f].otherNames.end());
+            }
+            for (std::size_t c = 0; c < header.size() && !columns[f]; ++c) {
+                const std::string key = headerKey(header[c].displayText());
+                if (taken[c] || key.empty()) {
+                    continue;
+                }
+                if (std::any_of(names.begin(), names.end(),
+                                [&](const std::string& n) { return headerKey(n) == key; })) {
+                    columns[f] = c;
+                    taken[c] = true;
+                }
+            }
+        }
+    }
+    return columns;
+}
+
+} // namespace rolvane

@@ -1,0 +1,75 @@
+#pragma once
+
+// Which column of a user's sheet holds which field of an import: the fields of each import, the
+// header row, and the columns matched to the fields by their header names.
+
+#include "domain/spreadsheet.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rolvane {
+
+enum class ImportKind { tires, readings };
+
+enum class ImportField {
+    // Tires
+    tireNumber,
+    brand,
+    size,
+    kind,
+    status,
+    purchaseDate,
+    purchaseAmount,
+    nextUnitPrice,
+    replacementDistance,
+    initialDistance,
+    initialTreadDepth,
+    replacementTreadDepth,
+    managementStartDate,
+    notes,
+    // Readings
+    unitName,
+    recordDate,
+    odometer,
+};
+
+struct ImportFieldInfo {
+    ImportField field;
+    // The label of the field's drop-down, also the header the register export writes.
+    std::string label;
+    bool required;
+    // Further header names that mean this field (compared without spaces, case or width).
+    std::vector<std::string> otherNames;
+};
+
+// The fields of an import, in the order the wizard lists them.
+const std::vector<ImportFieldInfo>& importFields(ImportKind kind);
+
+// The sheet to start with: the one the register export names for this kind, else the first.
+std::size_t defaultSheetIndex(ImportKind kind, const Spreadsheet& spreadsheet);
+
+// The first row with two or more texts; nothing when no row has.
+std::optional<std::size_t> detectHeaderRow(const SpreadsheetSheet& sheet);
+
+// For each field of importFields(kind), the column whose header names it, or nothing. A column
+// serves one field at most; the first column naming a field wins.
+std::vector<std::optional<std::size_t>> matchColumns(ImportKind kind, const SpreadsheetRow& header);
+
+// A column as the mapping drop-downs offer it: "A列：タイヤNo", or "C列" under an empty header.
+std::string columnChoiceText(std::size_t column, const SpreadsheetRow& header);
+// The header row's texts joined for the wizard to show: "タイヤNo ・ メーカー ・ 購入日".
+std::string headerSummary(const SpreadsheetRow& header);
+// A row as the header-row drop-down offers it: "2行目：タイヤNo ・ メーカー", "5行目（空）".
+std::string rowChoiceText(std::size_t row, const SpreadsheetRow& cells);
+// How many of a sheet's first rows the header-row drop-down offers.
+inline constexpr std::size_t kHeaderRowChoices = 30;
+// A field's drop-down label: required ones say so, "タイヤ番号（必須）".
+std::string fieldChoiceLabel(const ImportFieldInfo& field);
+
+// The header name without spaces, in half width and lower case: what matching compares.
+std::string headerKey(const std::string& header);
+
+} // namespace rolvane

@@ -1,0 +1,135 @@
+#include "services/restore_check.h"
+
+#include "data/schema.h"
+#include "domain/errors.h"
+#include "domain/setting_choices.h"
+#include "domain/text_rules.h"
+#include "services/backup_restore.h"
+
+#include <SQLiteCpp/Statement.h>
+
+#include <functional>
+#include <set>
+#include <tuple>
+
+namespace rolvane::restore_check {
+
+namespace {
+
+using SchemaObject = std::tuple<std::string, std::string, std::string>;
+
+// (type, name, definition) of the indexes, triggers and views of a new file, as SQLite stores them.
+// Indexes that SQLite makes for UNIQUE constraints have no definition and are not listed.
+std::set<SchemaObject> schemaObjects(SQLite::Database& db) {
+    SQLite::Statement query(db, "SELECT type, name, sql FROM sqlite_master "
+                                "WHERE type IN ('index','trigger','view') AND sql IS NOT NULL");
+    std::set<SchemaObject> objects;
+    while (query.executeStep()) {
+        objects.emplace(query.getColumn(0).getString(), query.getColumn(1).getString(),
+                        query.getColumn(2).getString());
+    }
+    return objects;
+}
+
+const std::set<SchemaObject>& ownSchemaObjects() {
+    static const std::set<SchemaObject> objects = [] {
+        SQLite::Database fresh(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        schema::create(fresh);
+        schema::createLookupIndexes(fresh);
+        return schemaObjects(fresh);
+    }();
+    return objects;
+}
+
+void requireDate(const std::string& text) {
+    Date::parse(text);
+}
+
+void requireDate(const std::optional<std::string>& text) {
+    if (text) {
+        Date::parse(*text);
+    }
+}
+
+void requireFits(const std::string& text) {
+    if (characterCount(text) > kMaxTextCharacters) {
+        throw FormatError(kRestoreRejectedMessage);
+    }
+}
+
+void requireFits(const std::optional<std::string>& text) {
+    if (text) {
+        requireFits(*text);
+    }
+}
+
+// A stored setting, when there is one, must be a value the settings screen offers.
+void requireOfferedSetting(AppDatabase& candidate, const char* key,
+                           const std::function<bool(std::int64_t)>& offered) {
+    SQLite::Statement stored(candidate.db(), "SELECT COUNT(*) FROM settings WHERE key=?");
+    stored.bind(1, key);
+    // 0 is none of the choices, so a value that is no number is refused too.
+    if (AppDatabase::firstIntValue(stored).value_or(0) != 0 && !offered(candidate.settingInt(key, 0))) {
+        throw FormatError(kRestoreRejectedMessage);
+    }
+}
+
+} // namespace
+
+bool hasOnlyOwnSchemaObjects(SQLite::Database& candidate) {
+    const std::set<SchemaObject>& own = ownSchemaObjects();
+    for (const SchemaObject& object : schemaObjects(candidate)) {
+        if (!own.count(object)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool foreignKeysHold(SQLite::Database& candidate) {
+    SQLite::Statement violations(candidate, "PRAGMA foreign_key_check");
+    return !violations.executeStep();
+}
+
+void readAsTheProgramDoes(AppDatabase& candidate) {
+    for (const Vehicle& vehicle : candidate.vehicles()) {
+        requireFits(vehicle.unitName);
+        requireFits(vehicle.registrationNumber);
+        requireFits(vehicle.notes);
+    }
+    for (const Tire& tire : candidate.tires()) {
+        requireFits(tire.number);
+        requireFits(tire.brand);
+        requireFits(tire.size);
+        requireFits(tire.notes);
+    }
+    for (const std::string& brand : candidate.tireBrandOptions()) {
+        requireFits(brand);
+    }
+    for (const MeterRow& row : candidate.meterRows()) {
+        requireDate(row.recordDate);
+    }
+    candidate.activeInstallations();
+    for (const InstallationRow& row : candidate.installationRows()) {
+        // Positions stay stored names in the rows; every screen looks them up.
+        tirePositionByName(row.position);
+        requireDate(row.startDate);
+        requireDate(row.endDate);
+        requireFits(row.removalReason);
+    }
+    for (const InspectionRow& row : candidate.treadInspections()) {
+        requireDate(row.inspectionDate);
+        requireFits(row.notes);
+    }
+    for (const ReplacementRow& row : candidate.replacementRecords()) {
+        requireDate(row.replacementDate);
+        requireFits(row.reason);
+        requireFits(row.notes);
+    }
+    candidate.dashboardRows();
+    requireOfferedSetting(candidate, "average_months", isAverageMonthChoice);
+    requireOfferedSetting(candidate, "fiscal_start_month", isFiscalStartMonthChoice);
+    requireOfferedSetting(candidate, kLeadTimeSettingKey, isLeadTimeChoice);
+}
+
+} // namespace rolvane::restore_check

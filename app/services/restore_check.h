@@ -1,0 +1,22 @@
+#pragma once
+
+// What a restore candidate must hold beyond being a sound SQLite file of a supported version with the
+// main tables: nothing that carries code into the live database, and nothing the program could not
+// later read, show, export or write back.
+
+#include "data/app_database.h"
+
+#include <SQLiteCpp/Database.h>
+
+namespace rolvane::restore_check {
+
+// Every index, trigger and view is one the program creates itself, with the same definition: any
+// other runs its own code on the program's writes (an expression index, a trigger) or reads.
+bool hasOnlyOwnSchemaObjects(SQLite::Database& candidate);
+// No row points at a row that is missing (an open installation of a deleted tire).
+bool foreignKeysHold(SQLite::Database& candidate);
+// Reads everything the program reads, as it reads it, and throws unless every date text parses,
+// every text fits kMaxTextCharacters and each stored setting is one the settings screen offers.
+void readAsTheProgramDoes(AppDatabase& candidate);
+
+} // namespace rolvane::restore_check

@@ -1,0 +1,215 @@
+#include "ui/plan_page/purchase_plan_section.h"
+
+#include "app_controller.h"
+#include "presentation/purchase_plan_texts.h"
+#include "ui/common/busy_cursor.h"
+#include "ui/common/buttons.h"
+#include "ui/common/file_chooser.h"
+#include "ui/common/flow_layout.h"
+#include "ui/common/formats.h"
+#include "ui/common/snackbar.h"
+#include "ui/common/text.h"
+#include "ui/plan_page/purchase_table_model.h"
+#include "ui/plan_page/section_card.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <numeric>
+
+namespace rolvane {
+
+namespace {
+
+constexpr int kRowHeight = 34;
+constexpr int kSizeColumnWidth = 150;
+constexpr int kKindColumnWidth = 64;
+constexpr int kMonthColumnWidth = 46;
+constexpr int kCountColumnWidth = 76;
+constexpr int kAmountColumnWidth = 116;
+
+// Holds every row (the page scrolls, not the table); the size column takes the width the others
+// leave, and the table scrolls sideways only when even its narrowest form does not fit.
+class PurchaseTable : public QTableView {
+public:
+    explicit PurchaseTable(PurchaseTableModel* model, QWidget* parent = nullptr) : QTableView(parent) {
+        setModel(model);
+        setObjectName(QStringLiteral("purchaseTable"));
+        setAccessibleName(QString::fromUtf8(kPurchaseSectionTitle));
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setShowGrid(false);
+        setAlternatingRowColors(true);
+        setWordWrap(false);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        verticalHeader()->hide();
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setDefaultSectionSize(kRowHeight);
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        horizontalHeader()->setHighlightSections(false);
+        horizontalHeader()->setMinimumSectionSize(kMonthColumnWidth);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        for (int column = 0; column < PurchaseTableModel::columns; ++column) {
+            setColumnWidth(column, fixedWidth(column));
+        }
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { fitHeight(); });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTableView::resizeEvent(event);
+        const int others = std::accumulate(std::begin(kOthers), std::end(kOthers), 0);
+        setColumnWidth(PurchaseTableModel::sizeColumn,
+                       std::max(kSizeColumnWidth, viewport()->width() - others));
+        fitHeight();
+    }
+
+private:
+    static int fixedWidth(int column) {
+        switch (column) {
+        case PurchaseTableModel::sizeColumn:
+            return kSizeColumnWidth;
+        case PurchaseTableModel::kindColumn:
+            return kKindColumnWidth;
+        case PurchaseTableModel::coveredColumn:
+        case PurchaseTableModel::boughtColumn:
+            return kCountColumnWidth;
+        case PurchaseTableModel::amountColumn:
+            return kAmountColumnWidth;
+        default:
+            return kMonthColumnWidth;
+        }
+    }
+
+    void fitHeight() {
+        const int columns = std::accumulate(std::begin(kOthers), std::end(kOthers), kSizeColumnWidth);
+        const bool sideways = columns > width() - 2 * frameWidth();
+        setFixedHeight(horizontalHeader()->sizeHint().height() + model()->rowCount() * kRowHeight +
+                       (sideways ? horizontalScrollBar()->sizeHint().height() : 0) + 2 * frameWidth());
+    }
+
+    static constexpr int kOthers[] = {kKindColumnWidth, kMonthColumnWidth * 12, kCountColumnWidth,
+                                      kCountColumnWidth, kAmountColumnWidth};
+};
+
+// The title with the controls at its right end, or under it when the width cannot hold both; it
+// never holds the page wider than the window.
+class SectionHeading : public QWidget {
+public:
+    SectionHeading(QLabel* title, const QList<QWidget*>& controls, QWidget* parent)
+        : QWidget(parent), m_title(title), m_controls(new QWidget(this)),
+          m_flow(new FlowLayout(m_controls, 12)), m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        m_flow->setContentsMargins(0, 0, 0, 0);
+        m_flow->setAlignRight(true);
+        for (QWidget* control : controls) {
+            m_flow->addWidget(control);
+        }
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setSpacing(8);
+        m_layout->addWidget(title);
+        m_layout->addWidget(m_controls, 1);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        const bool beside = m_title->sizeHint().width() + m_layout->spacing() + m_flow->sizeHint().width() <=
+                            event->size().width();
+        const auto direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_layout->direction() != direction) {
+            m_layout->setDirection(direction);
+            m_flow->setAlignRight(beside);
+        }
+    }
+
+private:
+    QLabel* m_title;
+    QWidget* m_controls;
+    FlowLayout* m_flow;
+    QBoxLayout* m_layout;
+};
+
+} // namespace
+
+PurchasePlanSection::PurchasePlanSection(AppController& controller, QWidget* parent)
+    : Card(parent), m_controller(controller), m_explanation(createLabel({}, TextRole::muted, this)),
+      m_orderMonths(new QCheckBox(QStringLiteral("発注月で表示"), this)),
+      m_export(createButton(QStringLiteral("購入計画をエクスポート"), ButtonVariant::outlined,
+                            QStringLiteral("download"), this)),
+      m_model(new PurchaseTableModel(this)), m_table(new PurchaseTable(m_model, this)),
+      m_notes(createLabel({}, TextRole::muted, this)),
+      m_empty(createLabel(QStringLiteral("この年に交換予定のタイヤはありません。"), TextRole::muted, this)) {
+    setObjectName(QStringLiteral("purchaseCard"));
+    m_orderMonths->setObjectName(QStringLiteral("orderMonthToggle"));
+    m_orderMonths->setAccessibleName(m_orderMonths->text());
+    m_export->setObjectName(QStringLiteral("purchaseExportButton"));
+    m_explanation->setObjectName(QStringLiteral("purchaseExplanation"));
+    m_notes->setObjectName(QStringLiteral("purchaseNotes"));
+    m_empty->setObjectName(QStringLiteral("noPurchases"));
+    m_empty->setContentsMargins(0, 8, 0, 4);
+    connect(m_orderMonths, &QCheckBox::toggled, this, &PurchasePlanSection::showTable);
+    connect(m_export, &QPushButton::clicked, this, &PurchasePlanSection::exportPlan);
+
+    auto* heading = new SectionHeading(createLabel(QString::fromUtf8(kPurchaseSectionTitle), TextRole::title),
+                                       {m_orderMonths, m_export}, this);
+    body()->setSpacing(6);
+    body()->addWidget(heading);
+    body()->addWidget(m_explanation);
+    body()->addSpacing(4);
+    body()->addWidget(createDivider(this));
+    body()->addSpacing(2);
+    body()->addWidget(m_table);
+    body()->addWidget(m_notes);
+    body()->addWidget(m_empty);
+}
+
+void PurchasePlanSection::showPlans(const std::vector<ReplacementPlan>& plans, int year) {
+    m_items = m_controller.purchaseItems(plans);
+    m_year = year;
+    m_explanation->setText(toQString(purchaseExplanation(m_controller.leadTimeMonths())));
+    showTable();
+}
+
+PurchaseMonth PurchasePlanSection::countedMonth() const {
+    return m_orderMonths->isChecked() ? PurchaseMonth::order : PurchaseMonth::due;
+}
+
+void PurchasePlanSection::showTable() {
+    PurchaseYear year = purchaseYear(m_items, m_year, countedMonth());
+    QStringList notes;
+    for (const std::string& note : purchaseNotes(year.total)) {
+        notes.append(toQString(note));
+    }
+    const bool planned = !year.groups.empty();
+    m_model->setYear(std::move(year));
+    m_table->setVisible(planned);
+    m_notes->setText(notes.join(QLatin1Char('\n')));
+    m_notes->setVisible(!notes.isEmpty());
+    m_empty->setVisible(!planned);
+}
+
+void PurchasePlanSection::exportPlan() {
+    const auto folder = chooseFolder(this, QStringLiteral("購入計画の保存先を選択"));
+    if (!folder) {
+        return;
+    }
+    try {
+        const BusyCursor busy;
+        const std::string path =
+            m_controller.exportPurchasePlan(toStdString(*folder), m_year, countedMonth(), today());
+        showMessage(this, toQString(purchaseExportedMessage(path)));
+    } catch (...) {
+        showError(this, std::current_exception());
+    }
+}
+
+} // namespace rolvane

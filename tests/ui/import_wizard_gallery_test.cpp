@@ -1,0 +1,66 @@
+// Pictures of each step of the import wizard and of the import card, wide and narrow (not compared).
+#include "gallery_folder.h"
+#include "ui/settings_page/import_wizard.h"
+
+#include "app_controller.h"
+#include "support/sample_fleet.h"
+#include "support/temp_database.h"
+#include "ui/settings_page/import_preview_model.h"
+#include "ui/settings_page/settings_page.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace rolvane {
+namespace {
+
+const Date kToday(2026, 12, 15);
+
+void render(QWidget& widget, const QSize& size, const QString& name) {
+    widget.resize(size);
+    widget.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(widget.grab().save(testing::galleryFile(name)));
+}
+
+TEST(ImportWizardGallery, EachStepWideAndNarrow) {
+    theme::applyTheme(*qApp);
+    testing::TempDatabase database;
+    testing::buildSampleFleet(database.db(), kToday);
+    AppController controller(database.db());
+    controller.load();
+    testing::TempDir folder;
+    const std::string path = folder.file("タイヤ台帳.csv");
+    std::ofstream(path) << "タイヤ台帳（2026年12月）\n"
+                           "タイヤNo,メーカー,サイズ,種別,購入日,購入金額,交換目安,備考\n"
+                           "N-101,ブリヂストン M888,11R22.5 14PR,夏用,2026/11/02,\"42,000\",80000,\n"
+                           "N-102,ブリヂストン M888,11R22.5 14PR,夏用,2026/11/02,\"42,000\",80000,\n"
+                           "N-103,ヨコハマ 710R,11R22.5 14PR,冬用,2026年11月20日,45000,70000,スタッドレス\n"
+                           "N-104,ダンロップ SP680,245/70R19.5,夏用,2026/13/01,38000,80000,\n"
+                           "N-101,ブリヂストン M888,11R22.5 14PR,夏用,2026/11/02,\"42,000\",80000,重複\n";
+
+    for (const auto& [size, suffix] : {std::pair(QSize(920, 640), QStringLiteral("wide")),
+                                       std::pair(QSize(680, 760), QStringLiteral("narrow"))}) {
+        ImportWizard wizard(controller, ImportKind::tires, kToday, nullptr);
+        QSignalSpy loaded(&wizard, &ImportWizard::loaded);
+        wizard.loadFile(QString::fromStdString(path));
+        ASSERT_TRUE(loaded.wait(5000));
+        render(wizard, size, QStringLiteral("import-1-file-") + suffix);
+        wizard.nextButton()->click();
+        render(wizard, size, QStringLiteral("import-2-columns-") + suffix);
+        wizard.nextButton()->click();
+        render(wizard, size, QStringLiteral("import-3-preview-") + suffix);
+    }
+
+    SettingsPage page(controller);
+    render(page, {1280, 720}, QStringLiteral("import-card-1280x720"));
+}
+
+} // namespace
+} // namespace rolvane
