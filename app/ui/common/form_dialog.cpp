@@ -2,8 +2,10 @@
 
 #include "ui/common/buttons.h"
 #include "ui/common/formats.h"
+#include "ui/common/icons.h"
 #include "ui/common/snackbar.h"
 #include "ui/common/text.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +23,18 @@ QLabel* createTitle(const QString& title, QWidget* parent) {
     label->setObjectName(QStringLiteral("dialogTitle"));
     label->setWordWrap(true);
     return label;
+}
+
+QWidget* createIconTitleRow(const QString& title, const QString& iconName, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* icon = new QLabel(row);
+    icon->setPixmap(materialPixmap(iconName, 26, theme::primary));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(24, 24, 24, 4);
+    layout->setSpacing(10);
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addWidget(createTitle(title, row), 1);
+    return row;
 }
 
 QPushButton* createCancelButton(QWidget* parent) {
@@ -87,6 +101,10 @@ void FormDialog::setSave(std::function<void()> save) {
     m_save = std::move(save);
 }
 
+void FormDialog::setWarning(std::function<std::optional<Question>()> warning) {
+    m_warning = std::move(warning);
+}
+
 void FormDialog::confirm() {
     if (m_check) {
         if (const auto message = m_check()) {
@@ -95,6 +113,11 @@ void FormDialog::confirm() {
         }
     }
     try {
+        if (m_warning) {
+            if (const auto question = m_warning(); question && !askConfirmation(this, *question)) {
+                return;
+            }
+        }
         if (m_save) {
             m_save();
         }

@@ -14,8 +14,15 @@
 //   dialog.setSave([&] { controller.saveVehicle(...); });
 //   dialog.exec();
 //
+// A warning (worded in core) that does not refuse asks between the check and the save: the save runs
+// only when the user confirms, else the dialog stays open with its input.
+//
+//   dialog.setWarning([&]() -> std::optional<Question> { ... });
+//
 // To word a store failure yourself, catch it inside the save and throw a StateError with your text.
 // Tests fill the fields and call confirm() (or click confirmButton()), then check result().
+
+#include "ui/common/confirmation.h"
 
 #include <QDialog>
 #include <QString>
@@ -41,6 +48,7 @@ public:
 
     void setCheck(std::function<std::optional<std::string>()> check);
     void setSave(std::function<void()> save);
+    void setWarning(std::function<std::optional<Question>()> warning);
 
 public slots:
     void confirm();
@@ -51,11 +59,14 @@ private:
     QPushButton* m_cancel;
     std::function<std::optional<std::string>()> m_check;
     std::function<void()> m_save;
+    std::function<std::optional<Question>()> m_warning;
 };
 
 // The title label, the buttons row and the look shared by the program's dialogs.
 namespace dialog_parts {
 QLabel* createTitle(const QString& title, QWidget* parent);
+// The title after an icon of the dialog's subject, with the dialog's margins.
+QWidget* createIconTitleRow(const QString& title, const QString& iconName, QWidget* parent);
 QPushButton* createCancelButton(QWidget* parent);
 // Sets the dialog's title, accessible name and look.
 void prepare(QDialog* dialog, const QString& title);

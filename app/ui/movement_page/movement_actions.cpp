@@ -2,6 +2,7 @@
 
 #include "app_controller.h"
 #include "domain/movement_checks.h"
+#include "ui/charts/wear_chart_dialog.h"
 #include "ui/common/formats.h"
 #include "ui/common/snackbar.h"
 #include "ui/movement_page/delete_history_dialog.h"
@@ -82,6 +83,11 @@ void MovementActions::showTireDetails(const Tire& tire) {
     auto* dialog = new TireHistoryDialog(*m_board, tire, m_screen);
     QObject::connect(dialog, &TireHistoryDialog::deleteHistoryRequested, dialog,
                      [this, tire] { showDeleteHistory(tire); });
+    QObject::connect(dialog, &TireHistoryDialog::wearChartRequested, dialog, [this, dialog, tire] {
+        auto* chart = new WearChartDialog(m_controller, tire, today(), dialog);
+        chart->setAttribute(Qt::WA_DeleteOnClose);
+        chart->open();
+    });
     QObject::connect(dialog, &TireHistoryDialog::destinationRequested, dialog, [this, tire] {
         const InstallationRow* mounted = m_board->installationOf(tire.id.value_or(-1));
         chooseDestination({tire, mounted ? std::optional(*mounted) : std::nullopt});

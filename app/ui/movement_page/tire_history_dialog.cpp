@@ -26,18 +26,6 @@ QLabel* selectable(QLabel* label) {
     return label;
 }
 
-QWidget* createTitleRow(const QString& title, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* icon = new QLabel(row);
-    icon->setPixmap(materialPixmap(QStringLiteral("tire_repair"), 26, theme::primary));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(24, 24, 24, 4);
-    layout->setSpacing(10);
-    layout->addWidget(icon, 0, Qt::AlignTop);
-    layout->addWidget(dialog_parts::createTitle(title, row), 1);
-    return row;
-}
-
 } // namespace
 
 TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tire, QWidget* parent)
@@ -48,15 +36,19 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
                                    QStringLiteral("delete_outline"), this)),
       m_chooseDestination(createButton(QStringLiteral("移動先を選ぶ"), ButtonVariant::tonal,
                                        QStringLiteral("swap_horiz"), this)),
+      m_wearChart(createButton(QStringLiteral("摩耗グラフ"), ButtonVariant::outlined,
+                               QStringLiteral("show_chart"), this)),
       m_close(createButton(QStringLiteral("閉じる"), ButtonVariant::text, {}, this)) {
     const QString title = toQString(historyTitle(tire.number));
     dialog_parts::prepare(this, title);
     setObjectName(QStringLiteral("tireHistoryDialog"));
-    setMinimumWidth(560);
+    // Room for its four buttons in one row.
+    setMinimumWidth(620);
     m_path->setObjectName(QStringLiteral("movementPath"));
     m_details->setObjectName(QStringLiteral("tireDetails"));
     m_deleteHistory->setObjectName(QStringLiteral("deleteHistoryButton"));
     m_chooseDestination->setObjectName(QStringLiteral("chooseDestinationButton"));
+    m_wearChart->setObjectName(QStringLiteral("wearChartButton"));
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_deleteHistory->setEnabled(!board.history().finishedRowsOf(tire.id.value_or(-1)).empty());
 
@@ -90,13 +82,14 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     buttons->setSpacing(8);
     buttons->addWidget(m_deleteHistory);
     buttons->addStretch();
+    buttons->addWidget(m_wearChart);
     buttons->addWidget(m_chooseDestination);
     buttons->addWidget(m_close);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(createTitleRow(title, this));
+    layout->addWidget(dialog_parts::createIconTitleRow(title, QStringLiteral("tire_repair"), this));
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 
@@ -105,6 +98,7 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
         reject();
         emit deleteHistoryRequested();
     });
+    connect(m_wearChart, &QPushButton::clicked, this, &TireHistoryDialog::wearChartRequested);
     connect(m_chooseDestination, &QPushButton::clicked, this, [this] {
         reject();
         emit destinationRequested();

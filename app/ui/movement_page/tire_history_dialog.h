@@ -23,17 +23,21 @@ public:
     // Enabled only when the tire has a finished period.
     QPushButton* deleteHistoryButton() const { return m_deleteHistory; }
     QPushButton* chooseDestinationButton() const { return m_chooseDestination; }
+    // "摩耗グラフ": the tire's wear chart opens over this dialog.
+    QPushButton* wearChartButton() const { return m_wearChart; }
     QPushButton* closeButton() const { return m_close; }
 
 signals:
     void deleteHistoryRequested();
     void destinationRequested();
+    void wearChartRequested();
 
 private:
     QLabel* m_path;
     QLabel* m_details;
     QPushButton* m_deleteHistory;
     QPushButton* m_chooseDestination;
+    QPushButton* m_wearChart;
     QPushButton* m_close;
 };
 

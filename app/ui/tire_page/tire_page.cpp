@@ -1,8 +1,10 @@
 #include "ui/tire_page/tire_page.h"
 
 #include "app_controller.h"
+#include "domain/tread_warnings.h"
 #include "presentation/tire_forecast.h"
 #include "presentation/tire_register.h"
+#include "ui/charts/wear_chart_dialog.h"
 #include "ui/common/buttons.h"
 #include "ui/common/confirmation.h"
 #include "ui/common/empty_state.h"
@@ -177,6 +179,8 @@ QComboBox* TirePage::orderBox() const {
 }
 
 void TirePage::refresh() {
+    m_model->setTiresNeedingCheck(tiresNeedingCheck(controller().tires(), controller().treadInspections(),
+                                                    controller().replacementRecords()));
     showTires(true);
 }
 
@@ -233,6 +237,8 @@ QMenu* TirePage::openCardMenu(const QModelIndex& index) {
          [this, tire] { openReplacementDialog(tire); }},
         {"editAction", "edit", QStringLiteral("編集"), [this, tire] { openTireDialog(tire); }},
         {"deleteAction", "delete_outline", QStringLiteral("削除"), [this, tire] { deleteTire(tire); }},
+        {"wearChartAction", "show_chart", QStringLiteral("摩耗グラフ"),
+         [this, tire] { openWearChart(tire); }},
     };
     for (const auto& entry : entries) {
         QAction* action = menu->addAction(
@@ -273,6 +279,13 @@ FormDialog* TirePage::openReplacementDialog(const Tire& tire) {
         return nullptr;
     }
     return openDialog(new ReplacementDialog(controller(), tire, distance, day, this));
+}
+
+WearChartDialog* TirePage::openWearChart(const Tire& tire) {
+    auto* dialog = new WearChartDialog(controller(), tire, today(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
 }
 
 void TirePage::deleteTire(const Tire& tire) {

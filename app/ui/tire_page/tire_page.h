@@ -21,6 +21,7 @@ class FormDialog;
 class TextField;
 class TireFilterChips;
 class TireListModel;
+class WearChartDialog;
 
 // "タイヤ": the register of tires, one card per tire that passes the search and the filter chip, by
 // number or by replacement month, each with a menu that leads to the inspection, replacement, edit
@@ -41,6 +42,8 @@ public:
     // Reads the tire's distance today first; null (and the failure shown) when that read fails.
     FormDialog* openReplacementDialog(const Tire& tire);
     void deleteTire(const Tire& tire);
+    // "摩耗グラフ": opens over the screen without blocking and deletes itself when closed.
+    WearChartDialog* openWearChart(const Tire& tire);
 
     TextField* searchField() const { return m_search; }
     QListView* list() const { return m_list; }
