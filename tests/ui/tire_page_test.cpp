@@ -192,7 +192,8 @@ TEST_F(TirePageTest, CardMenuOpensFromTheMoreButtonAndTheKeyboard) {
     addTire("T001");
     QListView* list = page().list();
     const QModelIndex card = cardOf("T001");
-    const QStringList entries{"3か月点検・残り溝入力", "交換実績を記録", "編集", "削除", "履歴・使用距離"};
+    const QStringList entries{"3か月点検・残り溝入力", "交換実績を記録", "編集", "削除",
+                              "履歴・使用距離",        "摩耗グラフ"};
 
     const QPoint more = TireCardDelegate::moreButtonRect(list->visualRect(card)).center();
     QHelpEvent hover(QEvent::ToolTip, more, list->viewport()->mapToGlobal(more));

@@ -311,7 +311,7 @@ TEST_F(VehiclePageTest, VehicleRowMenuEditsAndDeletes) {
     ShownPage shown(controller);
     VehiclePage& page = shown.page;
     const std::unique_ptr<QMenu> menu(page.createVehicleMenu(0));
-    EXPECT_EQ(entryTexts(*menu), (QStringList{"編集", "削除"}));
+    EXPECT_EQ(entryTexts(*menu), (QStringList{"編集", "削除", "", "走行距離グラフ"}));
 
     // The edit entry opens the filled-in dialog.
     QString title;

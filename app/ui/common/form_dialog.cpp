@@ -3,8 +3,10 @@
 #include "ui/common/buttons.h"
 #include "ui/common/enter_key.h"
 #include "ui/common/formats.h"
+#include "ui/common/icons.h"
 #include "ui/common/snackbar.h"
 #include "ui/common/text.h"
+#include "ui/theme.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -25,6 +27,18 @@ QLabel* createTitle(const QString& title, QWidget* parent) {
     label->setObjectName(QStringLiteral("dialogTitle"));
     label->setWordWrap(true);
     return label;
+}
+
+QWidget* createIconTitleRow(const QString& title, const QString& iconName, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* icon = new QLabel(row);
+    icon->setPixmap(materialPixmap(iconName, 26, theme::primary));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(24, 24, 24, 4);
+    layout->setSpacing(10);
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addWidget(createTitle(title, row), 1);
+    return row;
 }
 
 QPushButton* createCancelButton(QWidget* parent) {
@@ -143,6 +157,10 @@ void FormDialog::setSave(std::function<void()> save) {
     m_save = std::move(save);
 }
 
+void FormDialog::setWarning(std::function<std::optional<Question>()> warning) {
+    m_warning = std::move(warning);
+}
+
 void FormDialog::confirm() {
     clearProblem();
     if (m_check) {
@@ -153,6 +171,11 @@ void FormDialog::confirm() {
         }
     }
     try {
+        if (m_warning) {
+            if (const auto question = m_warning(); question && !askConfirmation(this, *question)) {
+                return;
+            }
+        }
         if (m_save) {
             m_save();
         }

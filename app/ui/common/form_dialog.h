@@ -16,8 +16,15 @@
 //   dialog.setSave([&] { controller.saveVehicle(...); });
 //   dialog.exec();
 //
+// A warning (worded in core) that does not refuse asks between the check and the save: the save runs
+// only when the user confirms, else the dialog stays open with its input.
+//
+//   dialog.setWarning([&]() -> std::optional<Question> { ... });
+//
 // To word a store failure yourself, catch it inside the save and throw a StateError with your text.
 // Tests fill the fields and call confirm() (or click confirmButton()), then check result().
+
+#include "ui/common/confirmation.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -46,6 +53,7 @@ public:
     // The field a failed check's message is about; without it, the form's first text field.
     void setProblemField(std::function<QWidget*()> field);
     void setSave(std::function<void()> save);
+    void setWarning(std::function<std::optional<Question>()> warning);
 
 public slots:
     void confirm();
@@ -67,11 +75,14 @@ private:
     // The field that carries a check's message as its description, and the description it had.
     QPointer<QWidget> m_marked;
     QString m_markedDescription;
+    std::function<std::optional<Question>()> m_warning;
 };
 
 // The title label, the buttons row and the look shared by the program's dialogs.
 namespace dialog_parts {
 QLabel* createTitle(const QString& title, QWidget* parent);
+// The title after an icon of the dialog's subject, with the dialog's margins.
+QWidget* createIconTitleRow(const QString& title, const QString& iconName, QWidget* parent);
 QPushButton* createCancelButton(QWidget* parent);
 // Sets the dialog's title, accessible name, look and Enter key rule (ui/common/enter_key.h).
 void prepare(QDialog* dialog, const QString& title);

@@ -4,6 +4,7 @@
 #include "domain/movement_checks.h"
 #include "presentation/movement_texts.h"
 #include "presentation/tire_register.h"
+#include "ui/charts/wear_chart_dialog.h"
 #include "ui/common/formats.h"
 #include "ui/common/snackbar.h"
 #include "ui/movement_page/delete_history_dialog.h"
@@ -111,6 +112,11 @@ void MovementActions::showTireDetails(const Tire& tire) {
                      [this, data] { chooseDestination(data); });
     QObject::connect(dialog, &TireHistoryDialog::removalRequested, dialog,
                      [this, data] { dropOnStorage(data); });
+    QObject::connect(dialog, &TireHistoryDialog::wearChartRequested, dialog, [this, dialog, tire] {
+        auto* chart = new WearChartDialog(m_controller, tire, today(), dialog);
+        chart->setAttribute(Qt::WA_DeleteOnClose);
+        chart->open();
+    });
     open(dialog);
 }
 

@@ -26,18 +26,6 @@ QLabel* selectable(QLabel* label) {
     return label;
 }
 
-QWidget* createTitleRow(const QString& title, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* icon = new QLabel(row);
-    icon->setPixmap(materialPixmap(QStringLiteral("tire_repair"), 26, theme::primary));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(24, 24, 24, 4);
-    layout->setSpacing(10);
-    layout->addWidget(icon, 0, Qt::AlignTop);
-    layout->addWidget(dialog_parts::createTitle(title, row), 1);
-    return row;
-}
-
 } // namespace
 
 TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tire, QWidget* parent)
@@ -50,6 +38,8 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
                              QStringLiteral("inventory_2"), this)),
       m_chooseDestination(createButton(QStringLiteral("移動先を選ぶ"), ButtonVariant::tonal,
                                        QStringLiteral("swap_horiz"), this)),
+      m_wearChart(createButton(QStringLiteral("摩耗グラフ"), ButtonVariant::outlined,
+                               QStringLiteral("show_chart"), this)),
       m_close(createButton(QStringLiteral("閉じる"), ButtonVariant::text, {}, this)) {
     const QString title = toQString(historyTitle(tire.number));
     dialog_parts::prepare(this, title);
@@ -62,6 +52,7 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     m_removal->setObjectName(QStringLiteral("removalButton"));
     m_removal->setEnabled(board.installationOf(tire.id.value_or(-1)) != nullptr);
     m_chooseDestination->setObjectName(QStringLiteral("chooseDestinationButton"));
+    m_wearChart->setObjectName(QStringLiteral("wearChartButton"));
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_deleteHistory->setEnabled(!board.history().finishedRowsOf(tire.id.value_or(-1)).empty());
 
@@ -96,6 +87,7 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     buttons->setSpacing(8);
     buttons->addWidget(m_deleteHistory);
     buttons->addStretch();
+    buttons->addWidget(m_wearChart);
     buttons->addWidget(m_removal);
     buttons->addWidget(m_chooseDestination);
     buttons->addWidget(m_close);
@@ -103,7 +95,7 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(createTitleRow(title, this));
+    layout->addWidget(dialog_parts::createIconTitleRow(title, QStringLiteral("tire_repair"), this));
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 
@@ -116,6 +108,7 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
         reject();
         emit removalRequested();
     });
+    connect(m_wearChart, &QPushButton::clicked, this, &TireHistoryDialog::wearChartRequested);
     connect(m_chooseDestination, &QPushButton::clicked, this, [this] {
         reject();
         emit destinationRequested();

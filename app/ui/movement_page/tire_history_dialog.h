@@ -25,12 +25,15 @@ public:
     // Enabled only while the tire is mounted.
     QPushButton* removalButton() const { return m_removal; }
     QPushButton* chooseDestinationButton() const { return m_chooseDestination; }
+    // "摩耗グラフ": the tire's wear chart opens over this dialog.
+    QPushButton* wearChartButton() const { return m_wearChart; }
     QPushButton* closeButton() const { return m_close; }
 
 signals:
     void deleteHistoryRequested();
     void destinationRequested();
     void removalRequested();
+    void wearChartRequested();
 
 private:
     QLabel* m_path;
@@ -38,6 +41,7 @@ private:
     QPushButton* m_deleteHistory;
     QPushButton* m_removal;
     QPushButton* m_chooseDestination;
+    QPushButton* m_wearChart;
     QPushButton* m_close;
 };
 

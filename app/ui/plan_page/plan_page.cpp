@@ -11,6 +11,7 @@
 #include "ui/common/scroll_page.h"
 #include "ui/common/text.h"
 #include "ui/plan_page/month_card.h"
+#include "ui/plan_page/purchase_chart_section.h"
 #include "ui/plan_page/purchase_plan_section.h"
 #include "ui/plan_page/section_card.h"
 #include "ui/plan_page/text_row_list.h"
@@ -68,6 +69,8 @@ PlanPage::PlanPage(AppController& controller, QWidget* parent)
     column->setContentsMargins(theme::pageMargin, theme::sectionSpacing, theme::pageMargin,
                                theme::pageMargin);
     column->addWidget(createSummary());
+    m_purchaseChart = new PurchaseChartSection;
+    column->addWidget(m_purchaseChart);
     column->addWidget(createMonthGrid());
     m_purchase = new PurchasePlanSection(controller);
     column->addWidget(m_purchase);
@@ -207,6 +210,7 @@ void PlanPage::showYear() {
     m_summary[1]->setText(toQString(summary.yearBudget));
     m_summary[2]->setText(toQString(summary.undated));
     m_summary[3]->setText(toQString(summary.averageMonths));
+    m_purchaseChart->setYear(year);
     const Date now = today();
     for (int month = 1; month <= 12; ++month) {
         const std::size_t index = std::size_t(month - 1);

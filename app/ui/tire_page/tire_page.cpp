@@ -1,8 +1,10 @@
 #include "ui/tire_page/tire_page.h"
 
 #include "app_controller.h"
+#include "domain/tread_warnings.h"
 #include "presentation/tire_forecast.h"
 #include "presentation/tire_register.h"
+#include "ui/charts/wear_chart_dialog.h"
 #include "ui/common/buttons.h"
 #include "ui/common/confirmation.h"
 #include "ui/common/empty_state.h"
@@ -177,6 +179,8 @@ QComboBox* TirePage::orderBox() const {
 }
 
 void TirePage::refresh() {
+    m_model->setTiresNeedingCheck(tiresNeedingCheck(controller().tires(), controller().treadInspections(),
+                                                    controller().replacementRecords()));
     showTires(true);
 }
 
@@ -235,6 +239,8 @@ QMenu* TirePage::openCardMenu(const QModelIndex& index) {
         {"deleteAction", "delete_outline", QStringLiteral("削除"), [this, tire] { deleteTire(tire); }},
         // Every tire, disposed ones too, whose history no other screen opens.
         {"historyAction", "history", QStringLiteral("履歴・使用距離"), [this, tire] { openHistory(tire); }},
+        {"wearChartAction", "show_chart", QStringLiteral("摩耗グラフ"),
+         [this, tire] { openWearChart(tire); }},
     };
     for (const auto& entry : entries) {
         QAction* action = menu->addAction(
@@ -280,20 +286,26 @@ FormDialog* TirePage::openReplacementDialog(const Tire& tire) {
 void TirePage::openHistory(const Tire& tire) {
     m_historyActions.loadBoard();
     m_historyActions.showTireDetails(tire);
-}
+    WearChartDialog* TirePage::openWearChart(const Tire& tire) {
+        auto* dialog = new WearChartDialog(controller(), tire, today(), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+        return dialog;
+    }
 
-void TirePage::deleteTire(const Tire& tire) {
-    if (!confirmDelete(this, toQString(tire.number),
-                       QStringLiteral("取付・購入履歴がある場合は削除できません。その場合は編集から「廃棄済み"
-                                      "」にしてください。"))) {
-        return;
+    void TirePage::deleteTire(const Tire& tire) {
+        if (!confirmDelete(
+                this, toQString(tire.number),
+                QStringLiteral("取付・購入履歴がある場合は削除できません。その場合は編集から「廃棄済み"
+                               "」にしてください。"))) {
+            return;
+        }
+        try {
+            controller().deleteTire(*tire.id);
+        } catch (...) {
+            showError(this, std::current_exception());
+        }
     }
-    try {
-        controller().deleteTire(*tire.id);
-    } catch (...) {
-        showError(this, std::current_exception());
-    }
-}
 
 } // namespace rolvane
 

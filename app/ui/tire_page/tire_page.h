@@ -22,6 +22,7 @@ class FormDialog;
 class TextField;
 class TireFilterChips;
 class TireListModel;
+class WearChartDialog;
 
 // "タイヤ": the register of tires, one card per tire that passes the search and the filter chip, by
 // number or by replacement month, each with a menu that leads to the inspection, replacement, edit
@@ -44,6 +45,8 @@ public:
     void deleteTire(const Tire& tire);
     // The history dialog of the movement screen, with its ways on (removal, destination, deletion).
     void openHistory(const Tire& tire);
+    // "摩耗グラフ": opens over the screen without blocking and deletes itself when closed.
+    WearChartDialog* openWearChart(const Tire& tire);
 
     TextField* searchField() const { return m_search; }
     QListView* list() const { return m_list; }

@@ -6,6 +6,7 @@
 #include "presentation/month_end_sheet.h"
 #include "presentation/vehicle_form.h"
 #include "presentation/vehicle_page_texts.h"
+#include "ui/charts/distance_chart_dialog.h"
 #include "ui/common/buttons.h"
 #include "ui/common/card.h"
 #include "ui/common/confirmation.h"
@@ -181,6 +182,10 @@ QMenu* VehiclePage::createVehicleMenu(int row) {
     connect(addEntry(menu, toQString(kDeleteEntryText), QStringLiteral("delete"),
                      QStringLiteral("delete_outline")),
             &QAction::triggered, this, [this, vehicle] { deleteVehicle(vehicle); });
+    menu->addSeparator();
+    connect(addEntry(menu, QStringLiteral("走行距離グラフ"), QStringLiteral("distanceChart"),
+                     QStringLiteral("bar_chart")),
+            &QAction::triggered, this, [this, vehicle] { openDistanceChart(vehicle); });
     return menu;
 }
 
@@ -202,6 +207,13 @@ QMenu* VehiclePage::createMeterMenu(int row) {
 void VehiclePage::showMenu(QMenu* menu, const QPoint& globalPosition) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPosition);
+}
+
+DistanceChartDialog* VehiclePage::openDistanceChart(const Vehicle& vehicle) {
+    auto* dialog = new DistanceChartDialog(controller(), vehicle, today(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
 }
 
 void VehiclePage::openVehicleDialog(const std::optional<Vehicle>& vehicle) {
