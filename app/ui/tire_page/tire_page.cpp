@@ -286,26 +286,27 @@ FormDialog* TirePage::openReplacementDialog(const Tire& tire) {
 void TirePage::openHistory(const Tire& tire) {
     m_historyActions.loadBoard();
     m_historyActions.showTireDetails(tire);
-    WearChartDialog* TirePage::openWearChart(const Tire& tire) {
-        auto* dialog = new WearChartDialog(controller(), tire, today(), this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->open();
-        return dialog;
-    }
+}
 
-    void TirePage::deleteTire(const Tire& tire) {
-        if (!confirmDelete(
-                this, toQString(tire.number),
-                QStringLiteral("取付・購入履歴がある場合は削除できません。その場合は編集から「廃棄済み"
-                               "」にしてください。"))) {
-            return;
-        }
-        try {
-            controller().deleteTire(*tire.id);
-        } catch (...) {
-            showError(this, std::current_exception());
-        }
+WearChartDialog* TirePage::openWearChart(const Tire& tire) {
+    auto* dialog = new WearChartDialog(controller(), tire, today(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+void TirePage::deleteTire(const Tire& tire) {
+    if (!confirmDelete(this, toQString(tire.number),
+                       QStringLiteral("取付・購入履歴がある場合は削除できません。その場合は編集から「廃棄済み"
+                                      "」にしてください。"))) {
+        return;
     }
+    try {
+        controller().deleteTire(*tire.id);
+    } catch (...) {
+        showError(this, std::current_exception());
+    }
+}
 
 } // namespace rolvane
 
