@@ -70,7 +70,12 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(24, 4, 24, 8);
     column->setSpacing(10);
-    column->addWidget(heading);
+    // The chart is a view of the same tire, so it sits with the history rather than with the actions.
+    auto* headingRow = new QHBoxLayout;
+    headingRow->addWidget(heading);
+    headingRow->addStretch();
+    headingRow->addWidget(m_wearChart);
+    column->addLayout(headingRow);
     column->addWidget(pathBox);
     column->addSpacing(6);
     column->addWidget(m_details);
@@ -87,7 +92,6 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     buttons->setSpacing(8);
     buttons->addWidget(m_deleteHistory);
     buttons->addStretch();
-    buttons->addWidget(m_wearChart);
     buttons->addWidget(m_removal);
     buttons->addWidget(m_chooseDestination);
     buttons->addWidget(m_close);
