@@ -1,5 +1,6 @@
 #include "app_controller.h"
 
+#include "domain/natural_order.h"
 #include "services/backup_restore.h"
 #include "services/excel_export.h"
 #include "services/purchase_export.h"
@@ -98,8 +99,10 @@ void AppController::loadStartLists() {
 }
 
 void AppController::reload(unsigned lists) {
+    // Screens list vehicles as people count them (2号車 before 10号車); the export keeps the store's order.
     if (lists & vehicleList) {
         m_vehicles = m_database.vehicles();
+        putInVehicleOrder(m_vehicles);
     }
     if (lists & tireList) {
         m_tires = m_database.tires();
@@ -109,9 +112,11 @@ void AppController::reload(unsigned lists) {
     }
     if (lists & readingList) {
         m_meterRows = m_database.meterRows();
+        putInVehicleOrder(m_meterRows);
     }
     if (lists & mountedList) {
         m_activeInstallations = m_database.activeInstallations();
+        putInVehicleOrder(m_activeInstallations);
     }
     if (lists & installationList) {
         m_installationRows = m_database.installationRows();
@@ -288,7 +293,12 @@ std::string AppController::exportExcel(const std::string& folder, const Date& to
     if (m_loadedLists != everyList) {
         return rolvane::exportExcel(m_database, folder, today);
     }
-    return rolvane::exportExcel(m_database, {planInputs(), m_replacementRecords}, folder, today);
+    // The readings sheet lists readings in the store's order, not in the screens' vehicle order.
+    const std::vector<MeterRow> storeOrderedReadings = m_database.meterRows();
+    const PlanInputs lists{
+        m_tires,        m_activeInstallations, m_installationRows, storeOrderedReadings, m_treadInspections,
+        m_averageMonths};
+    return rolvane::exportExcel(m_database, {lists, m_replacementRecords}, folder, today);
 }
 
 Spreadsheet AppController::readSpreadsheet(const std::string& path, TextEncoding encoding) {

@@ -2,13 +2,28 @@
 
 #include "windows_services.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace rolvane::host {
 
+namespace {
+
+// A plain top-level widget reads as an unnamed filler on the accessibility bus; the program's
+// window reads as a window named by its title.
+QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<HostWindow*>(object)) {
+        return new QAccessibleWidget(window, QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 HostWindow::HostWindow(QWidget* content) {
+    QAccessible::installFactory(windowAccessible);
     setObjectName(QStringLiteral("hostWindow"));
     setWindowTitle(QStringLiteral("rolvane"));
     setAccessibleName(windowTitle());

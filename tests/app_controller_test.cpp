@@ -13,6 +13,7 @@
 namespace rolvane {
 namespace {
 
+using testing::addReading;
 using testing::addTire;
 using testing::addVehicle;
 using testing::day;
@@ -93,6 +94,29 @@ TEST_F(Controller, LeadTimeOutsideItsChoicesLoadsAsTheDefault) {
         controller.load();
         EXPECT_EQ(controller.leadTimeMonths(), loaded) << stored;
     }
+}
+
+// Screens show the controller's lists; the export reads the store, which keeps the text order.
+TEST_F(Controller, ListsVehiclesInNaturalOrderWhileTheStoreKeepsTextOrder) {
+    for (const char* name : {"10号車", "1号車", "2号車"}) {
+        const std::int64_t vehicle = addVehicle(store.db(), name);
+        addReading(store.db(), vehicle, "2024-05-31", 1000);
+        store->install(day("2024-05-31"), 1000, TirePosition::frontLeft, addTire(store.db(), name), vehicle);
+    }
+    controller.load();
+
+    const auto names = [](const auto& rows) {
+        std::vector<std::string> result;
+        for (const auto& row : rows) {
+            result.push_back(row.unitName);
+        }
+        return result;
+    };
+    const std::vector<std::string> natural{"1号車", "2号車", "10号車"};
+    EXPECT_EQ(names(controller.vehicles()), natural);
+    EXPECT_EQ(names(controller.meterRows()), natural);
+    EXPECT_EQ(names(controller.activeInstallations()), natural);
+    EXPECT_EQ(names(store->vehicles()), (std::vector<std::string>{"10号車", "1号車", "2号車"}));
 }
 
 TEST_F(Controller, LoadFailingPartWayKeepsTheEarlierFieldsAndNotifiesNobody) {

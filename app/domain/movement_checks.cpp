@@ -27,8 +27,19 @@ std::optional<std::string> installOdometerCheck(std::string_view text) {
 
 std::optional<std::string> moveOdometerCheck(std::string_view source,
                                              std::optional<std::string_view> target) {
-    if (!parseWholeNumber(source) || (target && !parseWholeNumber(*target))) {
+    if (invalidMoveOdometerField(source, target)) {
         return "移動元と移動先のメーター値を入力してください。";
+    }
+    return std::nullopt;
+}
+
+std::optional<MoveOdometerField> invalidMoveOdometerField(std::string_view source,
+                                                          std::optional<std::string_view> target) {
+    if (!parseWholeNumber(source)) {
+        return MoveOdometerField::source;
+    }
+    if (target && !parseWholeNumber(*target)) {
+        return MoveOdometerField::target;
     }
     return std::nullopt;
 }

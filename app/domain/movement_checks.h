@@ -18,6 +18,10 @@ std::optional<std::string> installOdometerCheck(std::string_view text);
 // The move dialog wants a number in each field it shows (the target only off a rotation); the
 // store judges negative values.
 std::optional<std::string> moveOdometerCheck(std::string_view source, std::optional<std::string_view> target);
+enum class MoveOdometerField { source, target };
+// The first field that fails that check.
+std::optional<MoveOdometerField> invalidMoveOdometerField(std::string_view source,
+                                                          std::optional<std::string_view> target);
 // The removal dialog wants a number; the store judges negative values.
 std::optional<std::string> removalOdometerCheck(std::string_view text);
 

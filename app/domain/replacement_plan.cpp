@@ -1,6 +1,7 @@
 #include "domain/replacement_plan.h"
 
 #include "domain/calculations.h"
+#include "domain/tread_projection.h"
 
 #include <algorithm>
 #include <functional>
@@ -46,11 +47,6 @@ MonthlyDistances distancesOfMonths(const std::vector<const MeterRow*>& readings,
     return distances;
 }
 
-struct TreadPoint {
-    std::int64_t tireDistance = 0;
-    double treadDepth = 0;
-};
-
 struct TreadProjection {
     int months = 0;
     double estimatedDepth = 0;
@@ -61,34 +57,14 @@ std::optional<TreadProjection> projectTread(const Tire& tire,
                                             const std::vector<const InspectionRow*>& inspections,
                                             std::int64_t currentDistance, const MonthlyTotal& average,
                                             const Date& latestRecordDate) {
-    std::vector<TreadPoint> points;
-    if (tire.initialDistance && tire.initialTreadDepth) {
-        points.push_back({*tire.initialDistance, *tire.initialTreadDepth});
-    }
-    for (const InspectionRow* inspection : inspections) {
-        if (inspection->tireDistance) {
-            points.push_back({*inspection->tireDistance, inspection->treadDepth});
-        }
-    }
-    std::stable_sort(points.begin(), points.end(), [](const TreadPoint& a, const TreadPoint& b) {
-        return a.tireDistance < b.tireDistance;
-    });
-    if (points.size() < 2) {
+    const auto line = wearLine(treadPoints(tire, inspections));
+    if (!std::holds_alternative<WearLine>(line)) {
         return std::nullopt;
     }
-    const TreadPoint& previous = points[points.size() - 2];
-    const TreadPoint& last = points.back();
-    const std::int64_t distance = last.tireDistance - previous.tireDistance;
-    const double wear = previous.treadDepth - last.treadDepth;
-    if (distance <= 0 || wear <= 0) {
-        return std::nullopt;
-    }
-    const double rate = wear / double(distance);
-    const std::int64_t runSinceLast = std::max<std::int64_t>(currentDistance - last.tireDistance, 0);
-    const double replacementDepth = *tire.replacementTreadDepth;
-    const double remaining = (last.treadDepth - double(runSinceLast) * rate - replacementDepth) / rate;
-    const int months = remaining > 0 ? average.monthsToRun(remaining, latestRecordDate) : 0;
-    return TreadProjection{months, replacementDepth + rate * remaining};
+    const TreadReach reach =
+        treadReach(std::get<WearLine>(line), currentDistance, *tire.replacementTreadDepth);
+    const int months = reach.remainingKm > 0 ? average.monthsToRun(reach.remainingKm, latestRecordDate) : 0;
+    return TreadProjection{months, reach.estimatedDepth};
 }
 
 // What the prediction needs of one vehicle.
@@ -210,6 +186,7 @@ private:
         }
         plan.estimatedTreadDepth = projection->estimatedDepth;
         const Date treadMonth = plan.latestRecordDate->firstOfMonthPlus(projection->months);
+        plan.treadMonth = treadMonth;
         if (!plan.replacementMonth || treadMonth < *plan.replacementMonth) {
             plan.replacementMonth = treadMonth;
             plan.distanceAtReplacement = average.distanceIn(projection->months) + *plan.currentDistance;
@@ -288,9 +265,17 @@ YearPlan yearPlan(const std::vector<ReplacementPlan>& plans, int year) {
         }
         result.plans.push_back(plan);
         result.byMonth[plan.replacementMonth->month() - 1].push_back(plan);
-        result.budget += plan.tire.nextUnitPrice.value_or(0);
     }
+    result.budget = purchaseAmount(result.plans);
     return result;
+}
+
+std::int64_t purchaseAmount(const std::vector<ReplacementPlan>& plans) {
+    std::int64_t amount = 0;
+    for (const ReplacementPlan& plan : plans) {
+        amount += plan.tire.nextUnitPrice.value_or(0);
+    }
+    return amount;
 }
 
 std::vector<ReplacementPlan> undatedPlans(const std::vector<ReplacementPlan>& plans) {

@@ -36,6 +36,8 @@ struct ReplacementPlan {
     std::optional<Date> latestRecordDate;
     std::string basis;
     std::optional<double> estimatedTreadDepth;
+    // The month the tread projection reaches the replacement depth, whether or not it is the plan's.
+    std::optional<Date> treadMonth;
     std::string message;
 
     bool operator==(const ReplacementPlan&) const = default;
@@ -56,6 +58,8 @@ struct YearPlan {
 };
 
 YearPlan yearPlan(const std::vector<ReplacementPlan>& plans, int year);
+// What buying the plans' tires costs: the sum of the next unit prices of those that have one (yen).
+std::int64_t purchaseAmount(const std::vector<ReplacementPlan>& plans);
 // Plans without a month: the tires that cannot be predicted.
 std::vector<ReplacementPlan> undatedPlans(const std::vector<ReplacementPlan>& plans);
 

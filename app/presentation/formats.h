@@ -19,6 +19,9 @@ template <std::integral T> std::string formatNumber(T value) {
 }
 std::string formatDate(const Date& date);
 
+// The date as it is said: "2024年3月5日（火）".
+std::string fullDateText(const Date& date);
+
 std::string monthText(int month);          // "4月"
 std::string averageMonthsText(int months); // "6か月"
 

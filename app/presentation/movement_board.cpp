@@ -68,7 +68,8 @@ VehicleCardContent MovementBoard::cardContent(const Vehicle& vehicle) const {
         const InstallationRow* row = installation(vehicle.id.value_or(-1), position);
         const Tire* mounted = row ? tire(row->tireId) : nullptr;
         if (mounted) {
-            content.positions.push_back(ChipContent{{*mounted, *row}, tireDetails(m_history, *mounted)});
+            content.positions.push_back(ChipContent{
+                {*mounted, *row}, tireDetails(m_history, *mounted), tireSummary(m_history, *mounted)});
         } else {
             content.positions.push_back(std::nullopt);
         }
@@ -80,7 +81,8 @@ std::vector<ChipContent> MovementBoard::storageContent() const {
     std::vector<ChipContent> chips;
     chips.reserve(m_storedTires.size());
     for (const Tire* stored : m_storedTires) {
-        chips.push_back({{*stored, std::nullopt}, tireDetails(m_history, *stored)});
+        chips.push_back(
+            {{*stored, std::nullopt}, tireDetails(m_history, *stored), tireSummary(m_history, *stored)});
     }
     return chips;
 }

@@ -20,10 +20,12 @@ struct TireDragData {
     bool operator==(const TireDragData&) const = default;
 };
 
-// A tire chip as the screen shows it: what its drag carries and its details text.
+// A tire chip as the screen shows it: what its drag carries, its details text and the short form a
+// screen reader reads.
 struct ChipContent {
     TireDragData data;
     std::string details;
+    std::string summary;
     bool operator==(const ChipContent&) const = default;
 };
 

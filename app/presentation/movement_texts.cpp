@@ -31,6 +31,27 @@ std::string occupiedPositionMessage(const std::string& unitName, TirePosition po
            "が取り付けられています。先に空けてください。";
 }
 
+std::string slotName(const std::string& unitName, TirePosition position,
+                     const std::optional<std::string>& tireNumber) {
+    return placeText(unitName, position) + " " + tireNumber.value_or("空き");
+}
+
+std::string chipName(const TireDragData& data) {
+    return data.tire.number + " " + (data.installation ? placeText(*data.installation) : "保管中");
+}
+
+std::string destinationPositionText(TirePosition position, const std::optional<std::string>& tireNumber) {
+    return std::string(label(position)) + "（" + (tireNumber ? *tireNumber + " 取付中" : "空き") + "）";
+}
+
+std::string storedTireChoiceText(const Tire& tire, const std::string& tread) {
+    return tire.number + "　" + (tire.size.empty() ? "サイズ未入力" : tire.size) + "　" + tread;
+}
+
+std::string storedTireChooserTitle(const std::string& unitName, TirePosition position) {
+    return placeText(unitName, position) + "に取り付けるタイヤ";
+}
+
 std::string chooserTitle(const std::string& tireNumber) {
     return tireNumber + "の移動先";
 }

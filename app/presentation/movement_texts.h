@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/records.h"
+#include "presentation/movement_board.h"
 
 #include <array>
 #include <cstddef>
@@ -23,6 +24,17 @@ std::string storedTireCountText(std::size_t count);
 std::string emptySlotText(TirePosition position);
 std::string occupiedPositionMessage(const std::string& unitName, TirePosition position,
                                     const std::string& tireNumber);
+// What a screen reader calls a slot: "21号車・前左 T00002", or "21号車・前左 空き" when empty.
+std::string slotName(const std::string& unitName, TirePosition position,
+                     const std::optional<std::string>& tireNumber);
+// What it calls a tire chip: the number and where the tire is ("T00002 1号車・前左", "T00002 保管中").
+std::string chipName(const TireDragData& data);
+// A position in the destination chooser with its state: "前左（T00002 取付中）", "その他（空き）".
+std::string destinationPositionText(TirePosition position, const std::optional<std::string>& tireNumber);
+// A stored tire offered for an empty slot: number, size and the newest tread text.
+std::string storedTireChoiceText(const Tire& tire, const std::string& tread);
+// "1号車・前左に取り付けるタイヤ"
+std::string storedTireChooserTitle(const std::string& unitName, TirePosition position);
 
 std::string chooserTitle(const std::string& tireNumber);
 std::string installTitle(const std::string& tireNumber, const std::string& unitName);

@@ -89,16 +89,37 @@ std::vector<std::string> brandChoices(const std::vector<std::string>& brandOptio
 }
 
 std::optional<std::string> checkTireForm(const TireForm& form) {
+    const auto field = invalidTireField(form);
+    if (!field) {
+        return std::nullopt;
+    }
+    if (*field == TireFormField::initialTreadDepth || *field == TireFormField::replacementTreadDepth) {
+        return "溝の値を確認してください。管理開始時の溝は交換基準より大きくします。";
+    }
+    return "タイヤ番号と正しい距離を入力してください。";
+}
+
+std::optional<TireFormField> invalidTireField(const TireForm& form) {
+    if (isBlank(form.number)) {
+        return TireFormField::number;
+    }
     const auto replacementDistance = parseWholeNumber(form.replacementDistance);
-    if (isBlank(form.number) || !replacementDistance || *replacementDistance <= 0 ||
-        (!form.noPriorDistance && !initialDistanceOf(form))) {
-        return "タイヤ番号と正しい距離を入力してください。";
+    if (!replacementDistance || *replacementDistance <= 0) {
+        return TireFormField::replacementDistance;
+    }
+    if (!form.noPriorDistance && !initialDistanceOf(form)) {
+        return TireFormField::initialDistance;
     }
     const TreadReading initial = readTread(form.initialTreadDepth);
     const TreadReading replacement = readTread(form.replacementTreadDepth);
-    if (!initial.readable || !replacement.readable ||
-        (initial.depth && replacement.depth && *initial.depth <= *replacement.depth)) {
-        return "溝の値を確認してください。管理開始時の溝は交換基準より大きくします。";
+    if (!initial.readable) {
+        return TireFormField::initialTreadDepth;
+    }
+    if (!replacement.readable) {
+        return TireFormField::replacementTreadDepth;
+    }
+    if (initial.depth && replacement.depth && *initial.depth <= *replacement.depth) {
+        return TireFormField::initialTreadDepth;
     }
     return std::nullopt;
 }

@@ -44,6 +44,15 @@ std::vector<std::string> brandChoices(const std::vector<std::string>& brandOptio
 
 // The first failed check's message, or nothing when the form can be saved.
 std::optional<std::string> checkTireForm(const TireForm& form);
+enum class TireFormField {
+    number,
+    replacementDistance,
+    initialDistance,
+    initialTreadDepth,
+    replacementTreadDepth
+};
+// The first field that fails those checks.
+std::optional<TireFormField> invalidTireField(const TireForm& form);
 
 // The record to save from a form that passed its check. Purchase date and amount are taken over
 // from the edited tire (none for a new one); texts go as typed, the store trims them.

@@ -11,45 +11,71 @@ std::string positionLabel(const std::string& storedName) {
     return std::string(label(tirePositionByName(storedName)));
 }
 
-} // namespace
-
-std::string tireDetails(const TireHistory& history, const Tire& tire) {
-    const auto& rows = history.rowsOf(tire.id.value_or(-1));
-    std::int64_t sum = 0;
-    std::vector<std::string> historyLines;
+// The tire's periods as the details text lists them, the distance they add up to and where the
+// tire is now.
+struct HistoryLines {
+    std::vector<std::string> lines;
+    std::int64_t distance = 0;
     std::string place;
-    for (const InstallationRow* row : rows) {
+};
+
+HistoryLines historyLines(const TireHistory& history, const Tire& tire) {
+    HistoryLines result;
+    for (const InstallationRow* row : history.rowsOf(tire.id.value_or(-1))) {
         const auto end = row->endOdometer ? row->endOdometer : history.latestOdometer(row->vehicleId);
         const bool spare = tirePositionByName(row->position) == TirePosition::spare;
         const std::int64_t distance =
             (spare || !end || *end < row->startOdometer) ? 0 : *end - row->startOdometer;
         const std::string until =
             row->endDate ? formatDate(Date::parse(*row->endDate)) : std::string("使用中");
-        historyLines.push_back(formatDate(Date::parse(row->startDate)) + "～" + until + "  " + row->unitName +
+        result.lines.push_back(formatDate(Date::parse(row->startDate)) + "～" + until + "  " + row->unitName +
                                "・" + positionLabel(row->position) + "  " + formatNumber(distance) + "km");
-        sum += distance;
-        if (place.empty() && !row->endDate) {
-            place = row->unitName + "・" + positionLabel(row->position);
+        result.distance += distance;
+        if (result.place.empty() && !row->endDate) {
+            result.place = row->unitName + "・" + positionLabel(row->position);
         }
     }
-    if (place.empty()) {
-        place = "保管中";
+    if (result.place.empty()) {
+        result.place = "保管中";
     }
+    return result;
+}
 
-    std::string text = tire.number + "  " + place + "\n";
-    text += "累計使用距離: ";
-    text += tire.initialDistance ? formatNumber(sum + *tire.initialDistance) + "km"
-                                 : "不明（管理開始後 " + formatNumber(sum) + "km）";
-    text += "\n交換目安: " + formatNumber(tire.replacementDistance) + "km";
+// The lines between the first and the history: distance, replacement distance, brand and size.
+std::vector<std::string> summaryLines(const Tire& tire, std::int64_t distance) {
+    std::vector<std::string> lines;
+    lines.push_back("累計使用距離: " + (tire.initialDistance
+                                            ? formatNumber(distance + *tire.initialDistance) + "km"
+                                            : "不明（管理開始後 " + formatNumber(distance) + "km）"));
+    lines.push_back("交換目安: " + formatNumber(tire.replacementDistance) + "km");
     if (!tire.brand.empty() || !tire.size.empty()) {
-        text += "\n銘柄・サイズ: " + trim(tire.brand + " " + tire.size);
+        lines.push_back("銘柄・サイズ: " + trim(tire.brand + " " + tire.size));
+    }
+    return lines;
+}
+
+} // namespace
+
+std::string tireDetails(const TireHistory& history, const Tire& tire) {
+    const HistoryLines periods = historyLines(history, tire);
+    std::string text = tire.number + "  " + periods.place;
+    for (const std::string& line : summaryLines(tire, periods.distance)) {
+        text += "\n" + line;
     }
     text += "\n\n移動・取付履歴";
-    if (historyLines.empty()) {
+    if (periods.lines.empty()) {
         text += "\n履歴はありません";
     }
-    for (const std::string& line : historyLines) {
+    for (const std::string& line : periods.lines) {
         text += "\n" + line;
+    }
+    return text;
+}
+
+std::string tireSummary(const TireHistory& history, const Tire& tire) {
+    std::string text;
+    for (const std::string& line : summaryLines(tire, historyLines(history, tire).distance)) {
+        text += (text.empty() ? "" : "、") + line;
     }
     return text;
 }

@@ -16,9 +16,19 @@ std::string unitFieldText(const std::string& unitName) {
 }
 
 std::optional<std::string> checkVehicleForm(const VehicleForm& form) {
-    // The store trims the same way, so a number of spaces only is caught here, before it is sent.
-    if (!isAsciiDigits(trim(form.unitText)) || trim(form.registrationText).empty()) {
+    if (invalidVehicleField(form)) {
         return kVehicleFormMessage;
+    }
+    return std::nullopt;
+}
+
+std::optional<VehicleFormField> invalidVehicleField(const VehicleForm& form) {
+    // The store trims the same way, so a number of spaces only is caught here, before it is sent.
+    if (!isAsciiDigits(trim(form.unitText))) {
+        return VehicleFormField::unit;
+    }
+    if (trim(form.registrationText).empty()) {
+        return VehicleFormField::registration;
     }
     return std::nullopt;
 }

@@ -26,6 +26,9 @@ std::string unitFieldText(const std::string& unitName);
 // The message when the form cannot be saved: the unit must be digits only and the registration
 // number must not be blank (both after trimming).
 std::optional<std::string> checkVehicleForm(const VehicleForm& form);
+enum class VehicleFormField { unit, registration };
+// The first field that fails that check.
+std::optional<VehicleFormField> invalidVehicleField(const VehicleForm& form);
 
 // The vehicle the dialog saves: the trimmed unit digits followed by "号車" (01 stays 01号車).
 Vehicle vehicleFromForm(std::optional<std::int64_t> id, const VehicleForm& form);

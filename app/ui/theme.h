@@ -64,6 +64,10 @@ inline const QColor selectedCard{0xF2, 0xF8, 0xFA};
 inline const QColor rowBoxBorder{0xDC, 0xE3, 0xE8};
 inline const QColor rowBoxHoverBorder{0x9F, 0xC9, 0xD6};
 inline const QColor rowBoxMuted{0x5C, 0x65, 0x6B};
+// Charts: the hatch of a month without a known distance.
+inline const QColor chartGapHatch{0xB0, 0xBE, 0xC5};
+// The "要確認" chip of a tire whose latest tread reading looks wrong (its text is noticeIcon).
+inline const QColor attentionChipFill{0xFF, 0xF3, 0xE0};
 // The purchase table's months without tires.
 inline const QColor faintCount{0xB4, 0xBC, 0xC2};
 // The truck diagram: its frame, the outline drawn until the picture is there, the wheel slots (dark,

@@ -135,6 +135,7 @@ ReplacementPlan plan(const PlanInputs& in, const Tire& tire, const Date& today) 
         distance = kmInMonths(monthCount) + *current;
     }
     std::optional<double> estimated;
+    std::optional<Date> treadMonthSeen;
     if (current && latest && prediction.averageMonthlyKm > 0 && tire.replacementTreadDepth) {
         std::vector<std::pair<std::int64_t, double>> points;
         if (tire.initialDistance && tire.initialTreadDepth) {
@@ -160,6 +161,7 @@ ReplacementPlan plan(const PlanInputs& in, const Tire& tire, const Date& today) 
                 const int treadMonths =
                     remaining > 0 ? int((metres * withData + sum * 1000 - 1) / (sum * 1000)) : 0;
                 const Date treadMonth = monthsAfter(*latest, treadMonths);
+                treadMonthSeen = treadMonth;
                 if (!month || treadMonth < *month) {
                     month = treadMonth;
                     distance = kmInMonths(treadMonths) + *current;
@@ -176,6 +178,7 @@ ReplacementPlan plan(const PlanInputs& in, const Tire& tire, const Date& today) 
     result.missingMonths = prediction.missingMonths;
     result.latestRecordDate = prediction.latestRecordDate;
     result.estimatedTreadDepth = estimated;
+    result.treadMonth = treadMonthSeen;
     result.message = result.basis == "残り溝" ? "残り溝の予測を優先" : prediction.status;
     return result;
 }

@@ -44,4 +44,11 @@ TEST(FormatDate, IsYearSlashMonthSlashDayZeroPadded) {
     EXPECT_EQ(formatDate(Date(1999, 12, 31)), "1999/12/31");
 }
 
+TEST(FullDateText, NamesTheWeekday) {
+    EXPECT_EQ(fullDateText(Date(2024, 3, 5)), "2024年3月5日（火）");
+    EXPECT_EQ(fullDateText(Date(2024, 3, 10)), "2024年3月10日（日）");
+    EXPECT_EQ(fullDateText(Date(1969, 12, 31)), "1969年12月31日（水）");
+    EXPECT_EQ(fullDateText(Date(2100, 1, 1)), "2100年1月1日（金）");
+}
+
 } // namespace rolvane

@@ -130,6 +130,9 @@ TEST(MovementChecks, AMoveToAnotherVehicleNeedsBothReadings) {
     EXPECT_EQ(moveOdometerCheck("15000", ""), "移動元と移動先のメーター値を入力してください。");
     EXPECT_EQ(moveOdometerCheck("x", "15000"), "移動元と移動先のメーター値を入力してください。");
     EXPECT_EQ(moveOdometerCheck("15,000", " 30000 "), std::nullopt);
+    EXPECT_EQ(invalidMoveOdometerField("x", "15000"), MoveOdometerField::source);
+    EXPECT_EQ(invalidMoveOdometerField("15000", ""), MoveOdometerField::target);
+    EXPECT_EQ(invalidMoveOdometerField("15000", std::nullopt), std::nullopt);
 }
 
 TEST(MovementChecks, ARotationSendsItsOneReadingForBothEnds) {
@@ -164,6 +167,23 @@ TEST(MovementTexts, MoveSummaryAndOdometerStart) {
     EXPECT_EQ(odometerFieldText(123456), "123456");
     EXPECT_EQ(odometerFieldText(std::nullopt), "");
     EXPECT_EQ(emptySlotText(TirePosition::rearRightInner), "後右内\n空き");
+}
+
+TEST(MovementTexts, NamesAndChoicesForKeyboardAndScreenReader) {
+    const InstallationRow mounted = openRow(5, 1, "T00002", 1, "1号車", "frontLeft");
+    Tire tire;
+    tire.number = "T00002";
+    EXPECT_EQ(slotName("21号車", TirePosition::frontLeft, std::nullopt), "21号車・前左 空き");
+    EXPECT_EQ(slotName("21号車", TirePosition::frontLeft, "T00002"), "21号車・前左 T00002");
+    EXPECT_EQ(chipName({tire, mounted}), "T00002 1号車・前左");
+    EXPECT_EQ(chipName({tire, std::nullopt}), "T00002 保管中");
+    EXPECT_EQ(destinationPositionText(TirePosition::frontLeft, "T00002"), "前左（T00002 取付中）");
+    EXPECT_EQ(destinationPositionText(TirePosition::other, std::nullopt), "その他（空き）");
+    EXPECT_EQ(storedTireChooserTitle("1号車", TirePosition::spare), "1号車・予備に取り付けるタイヤ");
+    EXPECT_EQ(storedTireChoiceText(tire, "残り溝未測定"), "T00002　サイズ未入力　残り溝未測定");
+    tire.size = "11R22.5";
+    EXPECT_EQ(storedTireChoiceText(tire, "残り溝 6.0mm（2024-06-30）"),
+              "T00002　11R22.5　残り溝 6.0mm（2024-06-30）");
 }
 
 } // namespace

@@ -72,51 +72,63 @@ TEST(TireForm, ChecksInOrder) {
         const char* name;
         std::function<void(TireForm&)> change;
         std::optional<std::string> message;
+        // The field the message is about.
+        std::optional<TireFormField> field;
     } cases[] = {
-        {"valid", [](TireForm&) {}, std::nullopt},
-        {"no number", [](TireForm& f) { f.number = ""; }, kDistanceMessage},
-        {"blank number", [](TireForm& f) { f.number = " \u3000"; }, kDistanceMessage},
-        {"replacement 0", [](TireForm& f) { f.replacementDistance = "0"; }, kDistanceMessage},
-        {"replacement negative", [](TireForm& f) { f.replacementDistance = "-1"; }, kDistanceMessage},
-        {"replacement text", [](TireForm& f) { f.replacementDistance = "abc"; }, kDistanceMessage},
-        {"replacement grouped", [](TireForm& f) { f.replacementDistance = "120,000"; }, std::nullopt},
-        {"initial text", [](TireForm& f) { f.initialDistance = "abc"; }, kDistanceMessage},
-        {"initial empty", [](TireForm& f) { f.initialDistance = ""; }, kDistanceMessage},
+        {"valid", [](TireForm&) {}, std::nullopt, std::nullopt},
+        {"no number", [](TireForm& f) { f.number = ""; }, kDistanceMessage, TireFormField::number},
+        {"blank number", [](TireForm& f) { f.number = " \u3000"; }, kDistanceMessage, TireFormField::number},
+        {"replacement 0", [](TireForm& f) { f.replacementDistance = "0"; }, kDistanceMessage,
+         TireFormField::replacementDistance},
+        {"replacement negative", [](TireForm& f) { f.replacementDistance = "-1"; }, kDistanceMessage,
+         TireFormField::replacementDistance},
+        {"replacement text", [](TireForm& f) { f.replacementDistance = "abc"; }, kDistanceMessage,
+         TireFormField::replacementDistance},
+        {"replacement grouped", [](TireForm& f) { f.replacementDistance = "120,000"; }, std::nullopt,
+         std::nullopt},
+        {"initial text", [](TireForm& f) { f.initialDistance = "abc"; }, kDistanceMessage,
+         TireFormField::initialDistance},
+        {"initial empty", [](TireForm& f) { f.initialDistance = ""; }, kDistanceMessage,
+         TireFormField::initialDistance},
         {"initial ignored when unknown",
          [](TireForm& f) {
              f.initialDistance = "abc";
              f.noPriorDistance = true;
          },
-         std::nullopt},
+         std::nullopt, std::nullopt},
         {"initial negative is the store's to refuse", [](TireForm& f) { f.initialDistance = "-5"; },
-         std::nullopt},
+         std::nullopt, std::nullopt},
         {"tread equal",
          [](TireForm& f) {
              f.initialTreadDepth = "8";
              f.replacementTreadDepth = "8";
          },
-         kTreadMessage},
+         kTreadMessage, TireFormField::initialTreadDepth},
         {"tread below guide",
          [](TireForm& f) {
              f.initialTreadDepth = "3";
              f.replacementTreadDepth = "3.5";
          },
-         kTreadMessage},
-        {"tread initial only", [](TireForm& f) { f.initialTreadDepth = "8"; }, std::nullopt},
-        {"tread guide only", [](TireForm& f) { f.replacementTreadDepth = "1.6"; }, std::nullopt},
-        {"tread comma", [](TireForm& f) { f.initialTreadDepth = "7,5"; }, kTreadMessage},
-        {"tread guide text", [](TireForm& f) { f.replacementTreadDepth = "abc"; }, kTreadMessage},
+         kTreadMessage, TireFormField::initialTreadDepth},
+        {"tread initial only", [](TireForm& f) { f.initialTreadDepth = "8"; }, std::nullopt, std::nullopt},
+        {"tread guide only", [](TireForm& f) { f.replacementTreadDepth = "1.6"; }, std::nullopt,
+         std::nullopt},
+        {"tread comma", [](TireForm& f) { f.initialTreadDepth = "7,5"; }, kTreadMessage,
+         TireFormField::initialTreadDepth},
+        {"tread guide text", [](TireForm& f) { f.replacementTreadDepth = "abc"; }, kTreadMessage,
+         TireFormField::replacementTreadDepth},
         {"distance message first",
          [](TireForm& f) {
              f.number = "";
              f.initialTreadDepth = "7,5";
          },
-         kDistanceMessage},
+         kDistanceMessage, TireFormField::number},
     };
     for (const auto& c : cases) {
         TireForm form = validForm();
         c.change(form);
         EXPECT_EQ(checkTireForm(form), c.message) << c.name;
+        EXPECT_EQ(invalidTireField(form), c.field) << c.name;
     }
 }
 

@@ -76,6 +76,17 @@ TEST(TireDetails, ListsEveryPeriodAndSumsAllButTheSpare) {
                                                            "2024/01/10～2024/03/01  1号車・後左外  10,000km");
 }
 
+TEST(TireSummary, IsTheDetailsBetweenThePlaceAndTheHistoryOnOneLine) {
+    const std::vector<InstallationRow> rows{row(3, 2, "2号車", "frontLeft", "2024-05-01", 30000)};
+    const std::vector<MeterRow> readings{reading(2, "2024-06-30", 31500)};
+    Tire t = tire(1000, TireStatus::inUse);
+    t.size = "11R22.5";
+    EXPECT_EQ(tireSummary(TireHistory(rows, readings), t),
+              "累計使用距離: 2,500km、交換目安: 80,000km、銘柄・サイズ: 11R22.5");
+    EXPECT_EQ(tireSummary(TireHistory({}, {}), tire(std::nullopt)),
+              "累計使用距離: 不明（管理開始後 0km）、交換目安: 80,000km");
+}
+
 TEST(TireDetails, DistanceFormsByInitialDistance) {
     const std::vector<InstallationRow> rows{
         row(1, 1, "1号車", "frontLeft", "2024-01-10", 10000, "2024-02-10", 12000)};

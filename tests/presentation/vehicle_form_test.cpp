@@ -22,23 +22,24 @@ TEST(VehicleForm, CheckWantsDigitsAndARegistrationNumber) {
     const struct {
         std::string unit;
         std::string registration;
-        bool accepted;
+        std::optional<VehicleFormField> invalid;
     } cases[] = {
-        {"12", "品川 100 あ 12-34", true},
-        {"01", "x", true},
-        {" 7 ", "x", true},
-        {"A", "x", false},
-        {"1A", "x", false},
-        {"1 2", "x", false},
-        {"１２", "x", false}, // full-width digits are not 0-9
-        {"", "x", false},
-        {"12", "", false},
-        {"12", "   ", false},
-        {"12", "\u3000\u3000", false},
+        {"12", "品川 100 あ 12-34", std::nullopt},
+        {"01", "x", std::nullopt},
+        {" 7 ", "x", std::nullopt},
+        {"A", "x", VehicleFormField::unit},
+        {"1A", "x", VehicleFormField::unit},
+        {"1 2", "x", VehicleFormField::unit},
+        {"１２", "x", VehicleFormField::unit}, // full-width digits are not 0-9
+        {"", "", VehicleFormField::unit},
+        {"12", "", VehicleFormField::registration},
+        {"12", "   ", VehicleFormField::registration},
+        {"12", "\u3000\u3000", VehicleFormField::registration},
     };
     for (const auto& c : cases) {
         const auto message = checkVehicleForm({c.unit, c.registration, "", true});
-        if (c.accepted) {
+        EXPECT_EQ(invalidVehicleField({c.unit, c.registration, "", true}), c.invalid) << c.unit;
+        if (!c.invalid) {
             EXPECT_EQ(message, std::nullopt) << c.unit << " / " << c.registration;
         } else {
             EXPECT_EQ(message, std::optional<std::string>(kVehicleFormMessage))

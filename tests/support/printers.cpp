@@ -44,6 +44,7 @@ void PrintTo(const ReplacementPlan& plan, std::ostream* out) {
          << plan.missingMonths;
     printOptional(*out, "latest", plan.latestRecordDate);
     printOptional(*out, "tread", plan.estimatedTreadDepth);
+    printOptional(*out, "treadMonth", plan.treadMonth);
     *out << " basis=" << plan.basis << " message=" << plan.message << '}';
 }
 

@@ -4,11 +4,14 @@
 #include "ui/shell/app_shell.h"
 #include "ui/shell/navigation.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,65 @@ TEST_F(ShellTest, MakesTheScreenAnewOnlyWhenDestinationOrLayoutKindChanges) {
     showAt(800);
     EXPECT_EQ(shell->selectedIndex(), 5) << "the destination survives a layout change";
     EXPECT_TRUE(entry("railEntry-", "settings")->isChecked());
+}
+
+TEST_F(ShellTest, TheCompactRailNamesItsIconsInTooltipsAndTheNarrowBarNamesTheScreen) {
+    showAt(1280);
+    showAt(900);
+    for (const char* key : {"tires", "movement"}) {
+        NavigationEntry* icon = entry("railEntry-", key);
+        QHelpEvent hover(QEvent::ToolTip, icon->rect().center(), icon->mapToGlobal(icon->rect().center()));
+        QApplication::sendEvent(icon, &hover);
+        EXPECT_TRUE(QToolTip::isVisible()) << key;
+        EXPECT_EQ(QToolTip::text(), icon->text()) << key;
+        QToolTip::hideText();
+        // Gone before the next one, which would otherwise take over this one's label.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    }
+
+    showAt(700);
+    auto* title = shell->findChild<QLabel*>("appBarTitle");
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->text(), "ホーム");
+    shell->select(2);
+    EXPECT_EQ(title->text(), "タイヤ");
+}
+
+TEST_F(ShellTest, EntriesArePageTabsWhoseDefaultActionSwitchesTheNamedScreen) {
+    showAt(1280);
+    QAccessibleInterface* tires = QAccessible::queryAccessibleInterface(entry("railEntry-", "tires"));
+    EXPECT_EQ(tires->role(), QAccessible::PageTab);
+    EXPECT_EQ(tires->text(QAccessible::Name), "タイヤ");
+    EXPECT_FALSE(tires->state().selected);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(entry("railEntry-", "tires")->parentWidget())->role(),
+              QAccessible::PageTabList);
+
+    tires->actionInterface()->doAction(tires->actionInterface()->actionNames().front());
+    EXPECT_EQ(shell->selectedIndex(), 2);
+    EXPECT_TRUE(tires->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(entry("railEntry-", "home"))->state().selected);
+    EXPECT_EQ(shell->screen()->accessibleName(), "タイヤ");
+}
+
+TEST_F(ShellTest, TheOpenDrawerKeepsTheFocusAmongItsEntries) {
+    showAt(700);
+    QApplication::setActiveWindow(shell.get());
+    auto* menu = shell->findChild<QToolButton*>("menuButton");
+    menu->setFocus();
+    shell->select(3);
+    menu->setFocus();
+    shell->openDrawer();
+    EXPECT_EQ(QApplication::focusWidget(), entry("drawerEntry-", "movement"));
+    for (const char* key : {"plan", "settings", "home"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), entry("drawerEntry-", key));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), entry("drawerEntry-", "settings"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(shell->isDrawerOpen());
+    EXPECT_EQ(QApplication::focusWidget(), menu);
 }
 
 TEST_F(ShellTest, AControllerChangeShowsOnTheScreenWithoutRebuildingIt) {

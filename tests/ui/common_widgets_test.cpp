@@ -7,6 +7,7 @@
 #include "ui/common/page_header.h"
 #include "ui/common/snackbar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -14,8 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -171,6 +174,39 @@ TEST(DatePicker, ClampsTheInitialDateIntoTheSelectableRange) {
         EXPECT_EQ(dialog.selectedDate(), c.shown) << c.initial.text();
         EXPECT_EQ(dialog.calendar()->minimumDate(), QDate(2024, 4, 1));
         EXPECT_EQ(dialog.calendar()->maximumDate(), QDate(2100, 1, 1));
+    }
+    // Month names in Japanese, as the rest of the program.
+    DatePickerDialog march(Date(2024, 3, 5), Date(2024, 1, 1), kLastSelectableDate, nullptr);
+    EXPECT_EQ(march.calendar()->findChild<QToolButton*>("qt_calendar_monthbutton")->text().toStdString(),
+              "3月");
+}
+
+// March 2024 starts on a Friday; September 2024 on a Sunday, the week's first day in Japan, where
+// the calendar shows the whole week before it first.
+TEST(DatePicker, NamesEachDayCellByItsFullDate) {
+    for (const auto& [picked, name] : {std::pair{Date(2024, 3, 5), "2024年3月5日（火）"},
+                                       std::pair{Date(2024, 9, 1), "2024年9月1日（日）"}}) {
+        SCOPED_TRACE(name);
+        DatePickerDialog dialog(picked, Date(2024, 1, 1), kLastSelectableDate, nullptr);
+        auto* view = dialog.calendar()->findChild<QTableView*>("qt_calendar_calendarview");
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view);
+        const QAbstractItemModel* model = view->model();
+        // Qt counts a header row and column before the cells.
+        const auto cell = [&](int row, int column) { return grid->child((row + 1) * 8 + column + 1); };
+        int selected = 0;
+        for (int row = 1; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QString spoken = cell(row, column)->text(QAccessible::Name);
+                const QString day = model->index(row, column).data().toString();
+                EXPECT_TRUE(spoken.contains(QStringLiteral("月%1日（").arg(day))) << spoken.toStdString();
+                if (cell(row, column)->state().selected) {
+                    ++selected;
+                    EXPECT_EQ(spoken.toStdString(), name);
+                }
+            }
+        }
+        EXPECT_EQ(selected, 1);
+        EXPECT_EQ(grid->indexOfChild(cell(2, 3)), 3 * 8 + 4);
     }
 }
 

@@ -144,7 +144,7 @@ const std::vector<Scene>& scenes() {
          }},
         {"common-snackbar-message",
          [](RolvaneApp& app) {
-             showMessage(
+             showLastingMessage(
                  app.shell()->screen(),
                  QStringLiteral(
                      "バックアップを保存しました：/home/user/backup/Rolvane_backup_2024-05-15T13-45-30.db"));

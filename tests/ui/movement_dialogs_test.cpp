@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
 
 namespace rolvane {
 namespace {
@@ -205,7 +207,7 @@ TEST_F(MovementDialogs, DatePickersStartAtTheirFirstSelectableDate) {
     }
 }
 
-TEST_F(MovementDialogs, ChooserStartsAtTheFirstVehicleAndFrontLeft) {
+TEST_F(MovementDialogs, ChooserStartsAtTheFirstFreePositionOfTheFirstVehicle) {
     // T-004 is on 2号車 前右; the chooser does not start there.
     page().actions().chooseDestination(dragData(m_fleet.secondTruckTire));
     auto* chooser = shown<DestinationChooser>();
@@ -213,22 +215,44 @@ TEST_F(MovementDialogs, ChooserStartsAtTheFirstVehicleAndFrontLeft) {
     EXPECT_EQ(chooser->windowTitle(), "T-004の移動先");
     EXPECT_EQ(chooser->vehicleField()->combo()->currentText(), "1号車");
     EXPECT_EQ(chooser->vehicleField()->combo()->count(), 3);
-    EXPECT_EQ(chooser->positionField()->combo()->currentText(), "前左");
+    // 1号車 前左 holds T-002.
+    EXPECT_EQ(chooser->positionField()->combo()->currentText(), "前右（空き）");
     EXPECT_EQ(chooser->positionField()->combo()->count(), 8);
 
     chooser->vehicleField()->combo()->setCurrentText("3号車");
-    chooser->positionField()->combo()->setCurrentText("後右外");
+    chooser->positionField()->combo()->setCurrentText("後右外（空き）");
     chooser->confirm();
     auto* move = shown<MoveDialog>();
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(move->findChild<MoveSummary*>()->text(), "2号車・前右\n→ 3号車・後右外");
 }
 
-TEST_F(MovementDialogs, ChooserOnTheTiresOwnPlaceReportsItOccupied) {
+TEST_F(MovementDialogs, ChooserShowsEachPositionsStateAndOffersOnlyFreeOnes) {
     page().actions().chooseDestination(dragData(m_fleet.frontLeftTire));
-    shown<DestinationChooser>()->confirm();
-    EXPECT_EQ(shownDialog(), nullptr);
-    EXPECT_EQ(snackbarText(), "1号車の前左にはT-002が取り付けられています。先に空けてください。");
+    auto* chooser = shown<DestinationChooser>();
+    ASSERT_NE(chooser, nullptr);
+    QComboBox* positions = chooser->positionField()->combo();
+    const auto* items = qobject_cast<const QStandardItemModel*>(positions->model());
+    ASSERT_NE(items, nullptr);
+    const struct {
+        int index;
+        QString text;
+        bool enabled;
+    } firstTruck[] = {
+        {0, "前左（T-002 取付中）", false}, {1, "前右（空き）", true},   {2, "後左外（T-003 取付中）", false},
+        {6, "予備（空き）", true},          {7, "その他（空き）", true},
+    };
+    for (const auto& c : firstTruck) {
+        EXPECT_EQ(positions->itemText(c.index), c.text);
+        EXPECT_EQ(items->item(c.index)->isEnabled(), c.enabled) << c.text.toStdString();
+    }
+    // On 2号車 the front right is taken and the front left free: the choice moves off a taken place.
+    positions->setCurrentIndex(1);
+    chooser->vehicleField()->combo()->setCurrentText("2号車");
+    EXPECT_EQ(positions->itemText(0), "前左（空き）");
+    EXPECT_EQ(positions->itemText(1), "前右（T-004 取付中）");
+    EXPECT_EQ(positions->currentIndex(), 0);
+    EXPECT_TRUE(chooser->confirmButton()->isEnabled());
 }
 
 TEST(MovementDialogsWithoutVehicles, ChooserAsksForAVehicleInUse) {

@@ -150,6 +150,10 @@ TEST_F(MovementGallery, Dialogs) {
     const std::vector<DialogScene> scenes{
         {"movement-dialog-chooser",
          [&](MovementPage& page) { page.actions().chooseDestination(mountedTire(page)); }},
+        {"movement-dialog-stored-tires",
+         [&](MovementPage& page) {
+             page.actions().chooseStoredTire(secondVehicle(page), TirePosition::other);
+         }},
         {"movement-dialog-install",
          [&](MovementPage& page) {
              page.actions().handleDrop(storedTire(page), firstVehicle(page), TirePosition::other);

@@ -126,6 +126,28 @@ TEST_F(MovementPageTest, DraggingNearTheTopScrollsUpOneStepPerMovement) {
     EXPECT_EQ(bar->value(), 0);
 }
 
+TEST_F(MovementPageTest, APointerRestingInTheEdgeBandOverAnEmptySlotKeepsScrolling) {
+    page().resize(1280, 400);
+    QApplication::processEvents();
+    QScrollBar* bar = page().scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 100);
+    PositionTarget* empty = slotOf(m_fleet.second, TirePosition::frontLeft);
+    const QPoint pointer = empty->mapTo(&page(), empty->rect().center());
+    ASSERT_LT(pointer.y(), 400);
+    // Grabbed so that the chip's top lies 350 px below the screen's top, in the bottom band.
+    testing::SyntheticDrag drag(&page(), dragData(m_fleet.storedTire), QPointF(10, pointer.y() - 350));
+
+    EXPECT_TRUE(drag.moveTo(empty));
+    QTest::qWait(200);
+    EXPECT_GT(bar->value(), 24);
+
+    // Out of the band the list stands still.
+    drag.moveTo(page().list(), page().list()->mapFrom(&page(), QPoint(8, pointer.y() - 150)));
+    const int rested = bar->value();
+    QTest::qWait(150);
+    EXPECT_EQ(bar->value(), rested);
+}
+
 TEST_F(MovementPageTest, AChosenOccupiedPositionIsReported) {
     page().actions().handleDrop(dragData(m_fleet.storedTire),
                                 *page().actions().board()->vehicle(m_fleet.first),

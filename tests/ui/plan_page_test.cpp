@@ -4,6 +4,7 @@
 #include "presentation/formats.h"
 #include "support/store_builders.h"
 #include "support/temp_database.h"
+#include "ui/common/alert.h"
 #include "ui/common/formats.h"
 #include "ui/plan_page/month_card.h"
 #include "ui/plan_page/text_row_list.h"
@@ -14,7 +15,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 #include <map>
@@ -251,7 +256,55 @@ TEST_F(PlanPageTest, TooltipsTellTheTreadLeftOrThatDataIsMissing) {
         EXPECT_EQ(row->tooltip, toQString(c.tooltip));
         const QModelIndex index = plans->model()->index(int(plans->rowsModel()->rows().indexOf(*row)), 0);
         EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), toQString(c.tooltip));
+        EXPECT_EQ(index.data(Qt::AccessibleDescriptionRole).toString(), toQString(c.tooltip));
     }
+}
+
+TEST_F(PlanPageTest, TheKeyboardMeetsTheYearFirstHearsItChangeAndSeesEachRowsDetails) {
+    const std::int64_t truck = truckReadAt("1", {100000, 101000, 102000, 103000});
+    // Each tire with its own distance, so that each row's details differ.
+    for (const TirePosition position : {TirePosition::frontLeft, TirePosition::frontRight,
+                                        TirePosition::rearLeftOuter, TirePosition::rearLeftInner}) {
+        mount(tire("DUE" + std::to_string(int(position)), 47500 + 100 * int(position), 50000), truck,
+              position, 3, 100000);
+    }
+    PlanPage& shown = page();
+    shown.resize(1280, 400);
+    QApplication::setActiveWindow(&shown);
+    QApplication::processEvents();
+
+    QList<QWidget*> tabStops;
+    for (QWidget* w = shown.nextInFocusChain(); w != &shown; w = w->nextInFocusChain()) {
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+            tabStops.append(w);
+        }
+    }
+    ASSERT_GE(tabStops.size(), 4);
+    EXPECT_EQ(tabStops.mid(0, 3),
+              (QList<QWidget*>{shown.previousYearButton(), shown.nextYearButton(), shown.thisYearButton()}));
+
+    AlertLog::clear();
+    shown.nextYearButton()->click();
+    EXPECT_EQ(AlertLog::raised(), QList<QPointer<QWidget>>{shown.yearLabel()});
+    goToYear(shown, lastMonth.year());
+
+    auto* page = shown.findChild<QScrollArea*>("scrollPage");
+    page->verticalScrollBar()->setValue(0);
+    TextRowList* plans = shown.monthCard(lastMonth.month())->planList();
+    plans->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(plans->currentIndex().isValid());
+    QApplication::processEvents();
+    // (Visible on a real display; offscreen, the tooltip's own window takes the activation and so
+    // closes at once.)
+    EXPECT_EQ(QToolTip::text(), plans->currentIndex().data(Qt::ToolTipRole).toString());
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(plans, Qt::Key_Down);
+        const QRect row = plans->visualRect(plans->currentIndex());
+        const QRect shownRow(plans->viewport()->mapTo(page->viewport(), row.topLeft()), row.size());
+        EXPECT_TRUE(page->viewport()->rect().contains(shownRow)) << step;
+        EXPECT_EQ(QToolTip::text(), plans->currentIndex().data(Qt::ToolTipRole).toString()) << step;
+    }
+    EXPECT_EQ(plans->currentIndex().row(), 3);
 }
 
 TEST_F(PlanPageTest, ReplacementsShowTheirDifferenceToThePlan) {

@@ -156,6 +156,29 @@ TEST_F(SettingsPageTest, DropDownsShowAndStoreTheSettings) {
     EXPECT_EQ(shownMessage(), std::nullopt);
 }
 
+TEST_F(SettingsPageTest, ArrowKeysInADropDownWriteOnlyTheChoiceTheUserSettlesOn) {
+    m_page->show();
+    QApplication::setActiveWindow(m_page.get());
+    QComboBox* months = m_page->averageMonthsBox();
+    months->setFocus();
+    QTest::keyClick(months, Qt::Key_Down);
+    QTest::keyClick(months, Qt::Key_Down);
+    EXPECT_EQ(months->currentText(), "12か月");
+    EXPECT_EQ(settingText("average_months"), "3");
+    EXPECT_EQ(m_controller.averageMonths(), 3);
+
+    m_page->fiscalStartMonthBox()->setFocus();
+    EXPECT_EQ(settingText("average_months"), "12");
+    EXPECT_EQ(m_controller.averageMonths(), 12);
+
+    QComboBox* fiscal = m_page->fiscalStartMonthBox();
+    QTest::keyClick(fiscal, Qt::Key_Up);
+    EXPECT_EQ(settingText("fiscal_start_month"), "4");
+    QTest::keyClick(fiscal, Qt::Key_Return);
+    EXPECT_EQ(settingText("fiscal_start_month"), "3");
+    EXPECT_EQ(fiscal->currentText(), "3月");
+}
+
 TEST_F(SettingsPageTest, ADropDownChoiceTheStoreRefusesIsShownAndUndone) {
     m_database->close();
 
@@ -329,6 +352,8 @@ TEST_F(SettingsPageTest, ExportWritesTheWorkbookAndSaysWhere) {
     const QString workbook = toQString(m_folder.path().string()) + "/タイヤ管理_" +
                              toQDate(today()).toString("yyyyMMdd") + ".xlsx";
     EXPECT_EQ(shownMessage(), "Excelを出力しました：" + workbook);
+    // The path takes a while to read: the message stays until it is closed.
+    EXPECT_NE(Snackbar::shownIn(m_page->window())->closeButton(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(toStdString(workbook)));
 }
 

@@ -1,5 +1,6 @@
 #include "movement_screen_fixture.h"
 
+#include "ui/charts/wear_chart_dialog.h"
 #include "ui/common/confirmation.h"
 #include "ui/common/fields.h"
 #include "ui/common/snackbar.h"
@@ -48,6 +49,16 @@ TEST_F(TireHistoryDialogTest, DeleteButtonNeedsAFinishedPeriod) {
         EXPECT_EQ(openHistory(c.tire)->deleteHistoryButton()->isEnabled(), c.enabled);
         closeDialogs();
     }
+}
+
+TEST_F(TireHistoryDialogTest, WearChartOpensOverTheHistory) {
+    TireHistoryDialog* history = openHistory(m_fleet.frontLeftTire);
+    history->wearChartButton()->click();
+    auto* chart = shown<WearChartDialog>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->parentWidget(), history);
+    EXPECT_EQ(chart->windowTitle(), history->windowTitle().section("の履歴", 0, 0) + "の摩耗");
+    EXPECT_TRUE(history->isVisible());
 }
 
 TEST_F(TireHistoryDialogTest, ShowsThePathAndTheDetails) {

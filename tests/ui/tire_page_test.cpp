@@ -1,5 +1,8 @@
 #include "ui/tire_page/tire_page.h"
 
+#include "ui/movement_page/removal_dialog.h"
+#include "ui/movement_page/tire_history_dialog.h"
+
 #include "app_controller.h"
 #include "support/temp_database.h"
 #include "ui/common/confirmation.h"
@@ -24,6 +27,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
@@ -188,7 +192,8 @@ TEST_F(TirePageTest, CardMenuOpensFromTheMoreButtonAndTheKeyboard) {
     addTire("T001");
     QListView* list = page().list();
     const QModelIndex card = cardOf("T001");
-    const QStringList entries{"3か月点検・残り溝入力", "交換実績を記録", "編集", "削除"};
+    const QStringList entries{"3か月点検・残り溝入力", "交換実績を記録", "編集", "削除",
+                              "履歴・使用距離",        "摩耗グラフ"};
 
     const QPoint more = TireCardDelegate::moreButtonRect(list->visualRect(card)).center();
     QHelpEvent hover(QEvent::ToolTip, more, list->viewport()->mapToGlobal(more));
@@ -216,6 +221,41 @@ TEST_F(TirePageTest, CardMenuOpensFromTheMoreButtonAndTheKeyboard) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "タイヤを編集");
     EXPECT_EQ(dialog->numberField()->text(), "T001");
+}
+
+TEST_F(TirePageTest, EveryTiresHistoryOpensFromItsCardMenu) {
+    mount(addTire("T001"));
+    Tire disposed;
+    disposed.number = "T002";
+    disposed.replacementDistance = 90000;
+    disposed.managementStartDate = Date(2024, 1, 10);
+    disposed.status = TireStatus::disposed;
+    database->saveTire(disposed);
+
+    const struct {
+        QString number;
+        bool mounted;
+    } cases[] = {{"T001", true}, {"T002", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number.toStdString());
+        QMenu* menu = page().openCardMenu(cardOf(c.number));
+        ASSERT_NE(menu, nullptr);
+        menu->findChild<QAction*>(QStringLiteral("historyAction"))->trigger();
+        QApplication::processEvents();
+        auto* history = page().findChild<TireHistoryDialog*>();
+        ASSERT_NE(history, nullptr);
+        EXPECT_EQ(history->windowTitle(), c.number + "の履歴・使用距離");
+        EXPECT_EQ(history->removalButton()->isEnabled(), c.mounted);
+        if (c.mounted) {
+            // The keyboard way to take a mounted tire off, from this screen too.
+            history->removalButton()->click();
+            auto* removal = page().findChild<RemovalDialog*>();
+            ASSERT_NE(removal, nullptr);
+            EXPECT_EQ(removal->windowTitle(), "T001を保管庫へ移動");
+            delete removal;
+        }
+        delete history;
+    }
 }
 
 TEST_F(TirePageTest, NewTireStartsWithDefaults) {

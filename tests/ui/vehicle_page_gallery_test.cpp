@@ -120,7 +120,9 @@ testing::TempDatabase* VehicleGallery::s_database = nullptr;
 AppController* VehicleGallery::s_controller = nullptr;
 
 TEST_F(VehicleGallery, Page) {
-    for (const QSize size : {QSize(1280, 720), QSize(1050, 720), QSize(700, 900)}) {
+    // 833 and 811: the screen's width beside the rail of a 1050 and a 900 wide window.
+    for (const QSize size :
+         {QSize(1280, 720), QSize(1050, 720), QSize(833, 720), QSize(811, 720), QSize(700, 900)}) {
         VehiclePage page(*s_controller);
         page.resize(size);
         const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());

@@ -18,6 +18,7 @@
 #include "ui/vehicle_page/vehicle_table_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,7 +143,7 @@ TEST_F(VehiclePageTest, WithoutVehiclesShowsBothEmptyStatesAndNoMeterEntry) {
     EXPECT_TRUE(page.meterEmptyState()->isVisibleTo(&page));
 }
 
-TEST_F(VehiclePageTest, TablesShowTheControllersRowsInItsOrder) {
+TEST_F(VehiclePageTest, TablesShowTheControllersRowsInItsNaturalOrder) {
     const std::int64_t two = addVehicle("2");
     addVehicle("10");
     addVehicle("3", false);
@@ -152,7 +153,7 @@ TEST_F(VehiclePageTest, TablesShowTheControllersRowsInItsOrder) {
 
     const QAbstractItemModel& vehicles = *page.vehicleTable()->model();
     const QStringList expected[] = {
-        {"10号車", "品川 10", "使用中"}, {"2号車", "品川 2", "使用中"}, {"3号車", "品川 3", "使用終了"}};
+        {"2号車", "品川 2", "使用中"}, {"10号車", "品川 10", "使用中"}, {"3号車", "品川 3", "使用終了"}};
     ASSERT_EQ(vehicles.rowCount(), 3);
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ((QStringList{cell(vehicles, row, VehicleTableModel::unit),
@@ -228,6 +229,8 @@ TEST_F(VehiclePageTest, UnitFieldOpensWithoutTheSuffixAndTakesOnlyDigits) {
         }
         EXPECT_EQ(dialog.unitEdit()->text(), c.after);
         // What an input method commits goes through the same filter: full-width digits are not 0-9.
+        // (The dialog opens on this field with its text selected; the commit goes after it.)
+        dialog.unitEdit()->end(false);
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("２号"));
         QApplication::sendEvent(dialog.unitEdit(), &commit);
@@ -284,7 +287,8 @@ TEST_F(VehiclePageTest, EndingUseOfAVehicleWithAMountedTireIsRefusedUntilItIsRem
     EXPECT_EQ(dialog.activeTitle()->text(), "使用中");
     dialog.activeSwitch()->click();
     EXPECT_EQ(dialog.activeTitle()->text(), "使用終了");
-    EXPECT_EQ(dialog.activeSwitch()->accessibleName(), "使用終了");
+    EXPECT_EQ(dialog.activeSwitch()->accessibleName(), "使用中");
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(dialog.activeSwitch())->state().checked);
 
     dialog.confirmButton()->click();
     EXPECT_EQ(shownError(&dialog),
@@ -307,7 +311,7 @@ TEST_F(VehiclePageTest, VehicleRowMenuEditsAndDeletes) {
     ShownPage shown(controller);
     VehiclePage& page = shown.page;
     const std::unique_ptr<QMenu> menu(page.createVehicleMenu(0));
-    EXPECT_EQ(entryTexts(*menu), (QStringList{"編集", "削除"}));
+    EXPECT_EQ(entryTexts(*menu), (QStringList{"編集", "削除", "", "走行距離グラフ"}));
 
     // The edit entry opens the filled-in dialog.
     QString title;

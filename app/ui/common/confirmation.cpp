@@ -51,6 +51,8 @@ ConfirmationDialog::ConfirmationDialog(const Question& question, QWidget* parent
         question.confirmText, question.destructive ? ButtonVariant::danger : ButtonVariant::filled, {}, this);
     confirm->setObjectName(QStringLiteral("confirmButton"));
     cancel->setDefault(true);
+    // Opens on the safe answer: Enter right away is a no.
+    cancel->setFocus();
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
 

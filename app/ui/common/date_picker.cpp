@@ -2,6 +2,7 @@
 
 #include "ui/common/answer_queue.h"
 #include "ui/common/buttons.h"
+#include "ui/common/calendar_accessibility.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/formats.h"
 #include "ui/common/icons.h"
@@ -41,6 +42,8 @@ std::optional<DatePicker::Request>& lastAsked() {
 class CalendarView : public QCalendarWidget {
 public:
     explicit CalendarView(QWidget* parent) : QCalendarWidget(parent) {
+        // Month and weekday names in Japanese, as every other text of the program.
+        setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
         setGridVisible(false);
         setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
@@ -132,6 +135,7 @@ DatePickerDialog::DatePickerDialog(const Date& initial, const Date& first, const
     setObjectName(QStringLiteral("datePickerDialog"));
     m_calendar->setObjectName(QStringLiteral("calendar"));
     m_calendar->setAccessibleName(title);
+    installCalendarAccessibility(m_calendar);
     m_calendar->setMinimumSize(336, 300);
     m_calendar->setDateRange(toQDate(first), toQDate(last));
     m_calendar->setSelectedDate(toQDate(clampDate(initial, first, last)));
@@ -145,6 +149,8 @@ DatePickerDialog::DatePickerDialog(const Date& initial, const Date& first, const
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &DatePickerDialog::showSelection);
+    // Opens on the days: the arrow keys move the choice, Enter takes it.
+    m_calendar->setFocus();
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);

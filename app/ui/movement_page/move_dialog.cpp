@@ -9,6 +9,7 @@
 #include "ui/common/text.h"
 #include "ui/movement_page/movement_fields.h"
 
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace rolvane {
@@ -42,6 +43,10 @@ MoveDialog::MoveDialog(AppController& controller, const MovementBoard& board, co
     form()->addWidget(note);
 
     setCheck([this] { return moveOdometerCheck(toStdString(m_source->text()), targetText()); });
+    setProblemField([this]() -> QWidget* {
+        const auto field = invalidMoveOdometerField(toStdString(m_source->text()), targetText());
+        return (field == MoveOdometerField::target ? m_target : m_source)->edit();
+    });
     setSave([this, &controller, installationId = source.id, targetId = target.id.value_or(0), position] {
         const MoveReadings readings = moveReadings(toStdString(m_source->text()), targetText());
         controller.move(m_date->date(), installationId, readings.sourceEnd, targetId, position,

@@ -26,6 +26,8 @@ public:
 
     // The board the next actions work on (the screen's latest refresh).
     void setBoard(std::shared_ptr<const MovementBoard> board) { m_board = std::move(board); }
+    // Makes the board afresh from the controller's lists.
+    void loadBoard();
     const std::shared_ptr<const MovementBoard>& board() const { return m_board; }
 
     // The tire chip's data a drag carries, as the board knows it now; nothing for other data.
@@ -39,6 +41,8 @@ public:
     // A drop on the storage strip: the removal dialog, only for a mounted tire.
     void dropOnStorage(const TireDragData& data);
     void chooseDestination(const TireDragData& data);
+    // The stored tires offered for an empty position; the chosen one goes on as if dropped there.
+    void chooseStoredTire(const Vehicle& target, TirePosition position);
     void showTireDetails(const Tire& tire);
     void showDeleteHistory(const Tire& tire);
 

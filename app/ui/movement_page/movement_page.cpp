@@ -78,10 +78,8 @@ VehicleGrid* MovementPage::vehicleGrid() const {
 }
 
 void MovementPage::refresh() {
-    const auto board = std::make_shared<const MovementBoard>(
-        controller().vehicles(), controller().tires(), controller().activeInstallations(),
-        controller().installationRows(), controller().meterRows());
-    m_actions.setBoard(board);
+    m_actions.loadBoard();
+    const auto& board = m_actions.board();
     m_vehicleCount->setText(toQString(activeVehicleCountText(board->activeVehicles().size())));
     m_storedCount->setText(toQString(storedTireCountText(board->storedTires().size())));
     refreshStorage();

@@ -7,6 +7,9 @@
 #include "ui/movement_page/tire_chip.h"
 #include "ui/theme.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -29,6 +32,27 @@ const SlotLook kBottomLook{theme::surface, theme::besideSlotBorder, theme::onSur
 constexpr int kRadius = 10;
 constexpr int kChipInset = 4;
 
+// A slot to a screen reader: a button whose press action presses the slot.
+class SlotAccessible : public QAccessibleWidget {
+public:
+    explicit SlotAccessible(PositionTarget* slot) : QAccessibleWidget(slot, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            static_cast<PositionTarget*>(widget())->press();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* slotAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("rolvane::PositionTarget")) {
+        return new SlotAccessible(static_cast<PositionTarget*>(object));
+    }
+    return nullptr;
+}
+
 } // namespace
 
 PositionTarget::PositionTarget(MovementActions& actions, const Vehicle& vehicle, TirePosition position,
@@ -37,11 +61,20 @@ PositionTarget::PositionTarget(MovementActions& actions, const Vehicle& vehicle,
       m_onTruck(diagram::isWheelPosition(position)) {
     setObjectName(QStringLiteral("slot_") +
                   QString::fromLatin1(name(position).data(), name(position).size()));
-    setAccessibleName(toQString(std::string(label(position))));
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(slotAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
+    setFocusPolicy(Qt::StrongFocus);
+    const std::optional<std::string> number =
+        mounted ? std::optional(mounted->data.tire.number) : std::nullopt;
+    setAccessibleName(toQString(slotName(vehicle.unitName, position, number)));
     if (mounted) {
+        // The slot is the Tab stop; the chip stays for the mouse (click and drag).
         m_chip = actions.createChip(*mounted, this);
-    } else {
-        setAccessibleDescription(QStringLiteral("空き"));
+        m_chip->setFocusPolicy(Qt::NoFocus);
+        setAccessibleDescription(toQString(mounted->summary));
     }
     // Only an empty slot takes a chip; over an occupied one the drag belongs to the list behind.
     setAcceptDrops(!m_chip);
@@ -61,6 +94,12 @@ void PositionTarget::paintEvent(QPaintEvent*) {
     const SlotLook& look = m_onTruck ? kWheelLook : kBottomLook;
     QPainter painter(this);
     highlight()->paint(painter, rect(), kRadius, look.fill, look.border);
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(m_onTruck ? theme::tireChipIcon : theme::primary, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
+    }
     if (m_chip) {
         return;
     }
@@ -89,6 +128,49 @@ std::optional<TireDragData> PositionTarget::acceptable(const QMimeData* mime) co
 
 void PositionTarget::dropped(const TireDragData& data) {
     actions().handleDrop(data, m_vehicle, m_position);
+}
+
+void PositionTarget::press() {
+    if (m_chip) {
+        actions().showTireDetails(m_chip->data().tire);
+    } else {
+        actions().chooseStoredTire(m_vehicle, m_position);
+    }
+}
+
+void PositionTarget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press();
+        return;
+    default:
+        ChipDropTarget::keyPressEvent(event);
+    }
+}
+
+void PositionTarget::mousePressEvent(QMouseEvent* event) {
+    // Taken, so that the release comes here too.
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+void PositionTarget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        press();
+        return;
+    }
+    ChipDropTarget::mouseReleaseEvent(event);
+}
+
+void PositionTarget::focusInEvent(QFocusEvent* event) {
+    ChipDropTarget::focusInEvent(event);
+    update();
+}
+
+void PositionTarget::focusOutEvent(QFocusEvent* event) {
+    ChipDropTarget::focusOutEvent(event);
+    update();
 }
 
 } // namespace rolvane

@@ -3,6 +3,10 @@
 // One wheel position of a truck diagram. Empty, it shows the position's label over "空き" and takes
 // any dragged tire chip (highlighted while one is over it); occupied, it shows the tire's chip and
 // takes nothing, so drags over it belong to the list behind.
+//
+// It is also a button, a Tab stop named "21号車・前左 空き" / "21号車・前左 T00002": pressed (Space,
+// Enter, a click beside the chip, or a screen reader's press), an empty slot offers the stored tires
+// to install there and an occupied one opens its tire's history.
 
 #include "domain/records.h"
 #include "ui/movement_page/chip_drop_target.h"
@@ -21,9 +25,15 @@ public:
     bool isOccupied() const { return m_chip != nullptr; }
     // The mounted tire's chip, or null.
     TireChip* chip() const { return m_chip; }
+    void press();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     std::optional<TireDragData> acceptable(const QMimeData* mime) const override;
     void dropped(const TireDragData& data) override;

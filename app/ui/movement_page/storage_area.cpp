@@ -68,6 +68,7 @@ QWidget* StorageArea::createChipRow() {
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setAlignment(Qt::AlignVCenter);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(row);
     scroll->setFixedHeight(stripHeight - 4);
     return scroll;

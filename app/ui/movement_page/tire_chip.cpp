@@ -1,5 +1,6 @@
 #include "ui/movement_page/tire_chip.h"
 
+#include "presentation/movement_texts.h"
 #include "ui/common/formats.h"
 #include "ui/movement_page/tire_mime.h"
 #include "ui/movement_page/tire_tooltip.h"
@@ -47,12 +48,12 @@ QFont numberFont(const QFont& base) {
 
 } // namespace
 
-TireChip::TireChip(TireDragData data, const QString& details, QWidget* parent)
-    : QAbstractButton(parent), m_data(std::move(data)), m_details(details) {
+TireChip::TireChip(const ChipContent& content, QWidget* parent)
+    : QAbstractButton(parent), m_data(content.data), m_details(toQString(content.details)) {
     setObjectName(QStringLiteral("tireChip"));
     setText(toQString(m_data.tire.number));
-    setAccessibleName(text());
-    setAccessibleDescription(details);
+    setAccessibleName(toQString(chipName(m_data)));
+    setAccessibleDescription(toQString(content.summary));
     setCursor(Qt::OpenHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
@@ -60,8 +61,14 @@ TireChip::TireChip(TireDragData data, const QString& details, QWidget* parent)
 }
 
 QSize TireChip::sizeHint() const {
-    const int textWidth = QFontMetrics(numberFont(font())).horizontalAdvance(text());
+    // Rounded up: a width rounded down would cut the last character off again when painted.
+    const int textWidth = int(std::ceil(QFontMetricsF(numberFont(font())).horizontalAdvance(text())));
     return {kLeftPadding + kIconSize + kGap + textWidth + kRightPadding, chipHeight};
+}
+
+QString TireChip::shownNumber(int width) const {
+    const qreal room = width - kRightPadding - kLeftPadding - kIconSize - kGap;
+    return QFontMetricsF(numberFont(font())).elidedText(text(), Qt::ElideRight, room);
 }
 
 QSize TireChip::minimumSizeHint() const {
@@ -87,8 +94,7 @@ void TireChip::paintChip(QPainter& painter, const QRectF& rect) const {
     painter.setPen(theme::onPrimary);
     const QRectF textRect(iconRect.right() + kGap, rect.top(),
                           rect.right() - kRightPadding - iconRect.right() - kGap, rect.height());
-    const QString shown = QFontMetrics(font).elidedText(text(), Qt::ElideRight, int(textRect.width()));
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, shown);
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, shownNumber(int(rect.width())));
 }
 
 void TireChip::paintEvent(QPaintEvent*) {

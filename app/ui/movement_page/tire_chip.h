@@ -1,9 +1,10 @@
 #pragma once
 
 // A tire as a dark pill (tire icon and number) that can be dragged onto a slot or the storage strip.
-// Clicking it emits clicked(); resting the pointer on it shows its details text above it.
+// Clicking it emits clicked(); resting the pointer on it shows its details text above it. A screen
+// reader hears the number and where the tire is, then the short details.
 //
-//   auto* chip = new TireChip(data, details);
+//   auto* chip = new TireChip(content);   // a ChipContent of the movement board
 //   connect(chip, &QAbstractButton::clicked, this, [=] { openHistory(data.tire); });
 
 #include "presentation/movement_board.h"
@@ -24,7 +25,7 @@ public:
     static constexpr qreal draggedOpacity = 0.3;
     static constexpr int chipHeight = 34;
 
-    TireChip(TireDragData data, const QString& details, QWidget* parent = nullptr);
+    explicit TireChip(const ChipContent& content, QWidget* parent = nullptr);
 
     const TireDragData& data() const { return m_data; }
     QString details() const { return m_details; }
@@ -34,8 +35,11 @@ public:
     void setDragged(bool dragged);
     bool isDragged() const { return graphicsEffect() != nullptr; }
 
+    // Wide enough for the whole number.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The number as it fits into a chip `width` wide: whole, or cut with an ellipsis.
+    QString shownNumber(int width) const;
 
 protected:
     bool event(QEvent* event) override;

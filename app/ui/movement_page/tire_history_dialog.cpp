@@ -26,18 +26,6 @@ QLabel* selectable(QLabel* label) {
     return label;
 }
 
-QWidget* createTitleRow(const QString& title, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* icon = new QLabel(row);
-    icon->setPixmap(materialPixmap(QStringLiteral("tire_repair"), 26, theme::primary));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(24, 24, 24, 4);
-    layout->setSpacing(10);
-    layout->addWidget(icon, 0, Qt::AlignTop);
-    layout->addWidget(dialog_parts::createTitle(title, row), 1);
-    return row;
-}
-
 } // namespace
 
 TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tire, QWidget* parent)
@@ -46,17 +34,25 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
       m_details(selectable(createLabel(toQString(tireDetails(board.history(), tire)), TextRole::body, this))),
       m_deleteHistory(createButton(QStringLiteral("終了済み履歴を削除"), ButtonVariant::outlined,
                                    QStringLiteral("delete_outline"), this)),
+      m_removal(createButton(QStringLiteral("保管庫へ移動"), ButtonVariant::outlined,
+                             QStringLiteral("inventory_2"), this)),
       m_chooseDestination(createButton(QStringLiteral("移動先を選ぶ"), ButtonVariant::tonal,
                                        QStringLiteral("swap_horiz"), this)),
+      m_wearChart(createButton(QStringLiteral("摩耗グラフ"), ButtonVariant::outlined,
+                               QStringLiteral("show_chart"), this)),
       m_close(createButton(QStringLiteral("閉じる"), ButtonVariant::text, {}, this)) {
     const QString title = toQString(historyTitle(tire.number));
     dialog_parts::prepare(this, title);
     setObjectName(QStringLiteral("tireHistoryDialog"));
-    setMinimumWidth(560);
+    // Room for its four buttons in one row.
+    setMinimumWidth(660);
     m_path->setObjectName(QStringLiteral("movementPath"));
     m_details->setObjectName(QStringLiteral("tireDetails"));
     m_deleteHistory->setObjectName(QStringLiteral("deleteHistoryButton"));
+    m_removal->setObjectName(QStringLiteral("removalButton"));
+    m_removal->setEnabled(board.installationOf(tire.id.value_or(-1)) != nullptr);
     m_chooseDestination->setObjectName(QStringLiteral("chooseDestinationButton"));
+    m_wearChart->setObjectName(QStringLiteral("wearChartButton"));
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_deleteHistory->setEnabled(!board.history().finishedRowsOf(tire.id.value_or(-1)).empty());
 
@@ -74,7 +70,12 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(24, 4, 24, 8);
     column->setSpacing(10);
-    column->addWidget(heading);
+    // The chart is a view of the same tire, so it sits with the history rather than with the actions.
+    auto* headingRow = new QHBoxLayout;
+    headingRow->addWidget(heading);
+    headingRow->addStretch();
+    headingRow->addWidget(m_wearChart);
+    column->addLayout(headingRow);
     column->addWidget(pathBox);
     column->addSpacing(6);
     column->addWidget(m_details);
@@ -83,6 +84,7 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(content);
 
     auto* buttons = new QHBoxLayout;
@@ -90,13 +92,14 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
     buttons->setSpacing(8);
     buttons->addWidget(m_deleteHistory);
     buttons->addStretch();
+    buttons->addWidget(m_removal);
     buttons->addWidget(m_chooseDestination);
     buttons->addWidget(m_close);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(createTitleRow(title, this));
+    layout->addWidget(dialog_parts::createIconTitleRow(title, QStringLiteral("tire_repair"), this));
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 
@@ -105,6 +108,11 @@ TireHistoryDialog::TireHistoryDialog(const MovementBoard& board, const Tire& tir
         reject();
         emit deleteHistoryRequested();
     });
+    connect(m_removal, &QPushButton::clicked, this, [this] {
+        reject();
+        emit removalRequested();
+    });
+    connect(m_wearChart, &QPushButton::clicked, this, &TireHistoryDialog::wearChartRequested);
     connect(m_chooseDestination, &QPushButton::clicked, this, [this] {
         reject();
         emit destinationRequested();

@@ -2,6 +2,7 @@
 
 #include "app_controller.h"
 #include "presentation/plan_texts.h"
+#include "ui/common/alert.h"
 #include "ui/common/buttons.h"
 #include "ui/common/card.h"
 #include "ui/common/column_grid_layout.h"
@@ -10,6 +11,7 @@
 #include "ui/common/scroll_page.h"
 #include "ui/common/text.h"
 #include "ui/plan_page/month_card.h"
+#include "ui/plan_page/purchase_chart_section.h"
 #include "ui/plan_page/purchase_plan_section.h"
 #include "ui/plan_page/section_card.h"
 #include "ui/plan_page/text_row_list.h"
@@ -56,11 +58,19 @@ PlanPage::PlanPage(AppController& controller, QWidget* parent)
     background.setColor(QPalette::Window, theme::pageBackground);
     setPalette(background);
 
+    // The header first: Tab reaches the year controls before the year's content.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createHeader());
+
     auto* page = new ScrollPage(this);
     QVBoxLayout* column = page->column();
     column->setContentsMargins(theme::pageMargin, theme::sectionSpacing, theme::pageMargin,
                                theme::pageMargin);
     column->addWidget(createSummary());
+    m_purchaseChart = new PurchaseChartSection;
+    column->addWidget(m_purchaseChart);
     column->addWidget(createMonthGrid());
     m_purchase = new PurchasePlanSection(controller);
     column->addWidget(m_purchase);
@@ -73,10 +83,6 @@ PlanPage::PlanPage(AppController& controller, QWidget* parent)
     column->addWidget(safety);
     column->addStretch();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createHeader());
     layout->addWidget(page, 1);
     refresh();
 }
@@ -191,6 +197,8 @@ void PlanPage::refresh() {
 void PlanPage::setSelectedYear(int year) {
     m_selectedYear = year;
     showYear();
+    // The year buttons keep the focus: the new year is announced.
+    raiseAlert(m_yearLabel);
 }
 
 void PlanPage::showYear() {
@@ -202,6 +210,7 @@ void PlanPage::showYear() {
     m_summary[1]->setText(toQString(summary.yearBudget));
     m_summary[2]->setText(toQString(summary.undated));
     m_summary[3]->setText(toQString(summary.averageMonths));
+    m_purchaseChart->setYear(year);
     const Date now = today();
     for (int month = 1; month <= 12; ++month) {
         const std::size_t index = std::size_t(month - 1);

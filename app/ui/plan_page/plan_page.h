@@ -15,6 +15,7 @@ namespace rolvane {
 
 class AppController;
 class MonthCard;
+class PurchaseChartSection;
 class PurchasePlanSection;
 class TextRowList;
 
@@ -41,6 +42,7 @@ public:
     QLabel* averageMonthsValue() const { return m_summary[3]; }
     MonthCard* monthCard(int month) const { return m_monthCards[std::size_t(month - 1)]; }
     QWidget* monthGrid() const { return m_monthGrid; }
+    PurchaseChartSection* purchaseChart() const { return m_purchaseChart; }
     PurchasePlanSection* purchaseSection() const { return m_purchase; }
     TextRowList* undatedList() const { return m_undatedList; }
     QLabel* noUndatedLabel() const { return m_noUndated; }
@@ -68,6 +70,7 @@ private:
     std::array<QLabel*, 4> m_summary{};
     std::array<MonthCard*, 12> m_monthCards{};
     QWidget* m_monthGrid = nullptr;
+    PurchaseChartSection* m_purchaseChart = nullptr;
     PurchasePlanSection* m_purchase = nullptr;
     TextRowList* m_undatedList = nullptr;
     QLabel* m_noUndated = nullptr;

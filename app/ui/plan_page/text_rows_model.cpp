@@ -25,6 +25,7 @@ QVariant TextRowsModel::data(const QModelIndex& index, int role) const {
     case SubtitleRole:
         return row.subtitle;
     case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
         return row.tooltip.isEmpty() ? QVariant() : QVariant(row.tooltip);
     case TrailingRole:
         return row.trailing;

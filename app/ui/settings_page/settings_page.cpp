@@ -8,6 +8,7 @@
 #include "ui/common/busy_cursor.h"
 #include "ui/common/buttons.h"
 #include "ui/common/card.h"
+#include "ui/common/choice_box.h"
 #include "ui/common/confirmation.h"
 #include "ui/common/fields.h"
 #include "ui/common/file_chooser.h"
@@ -37,9 +38,9 @@ namespace {
 // Drop-downs wider than this only spread their short choices thin.
 constexpr int kFieldMaximumWidth = 360;
 
-ComboField* createChoiceField(const QString& label, const QString& objectName) {
-    auto* field = new ComboField(label);
-    field->combo()->setObjectName(objectName);
+FormField* createChoiceField(const QString& label, const QString& objectName) {
+    auto* field = new FormField(label, new ChoiceBox);
+    field->editor()->setObjectName(objectName);
     field->setMaximumWidth(kFieldMaximumWidth);
     return field;
 }
@@ -86,24 +87,28 @@ QWidget* SettingsPage::createPredictionCard() {
 
     auto* average =
         createChoiceField(QStringLiteral("月平均の対象期間"), QStringLiteral("averageMonthsField"));
-    m_averageMonths = average->combo();
+    auto* averageBox = static_cast<ChoiceBox*>(average->editor());
+    m_averageMonths = averageBox;
     for (const int months : kAverageMonthChoices) {
         m_averageMonths->addItem(toQString(averageMonthsText(months)), months);
     }
     auto* fiscal = createChoiceField(QStringLiteral("年度開始月"), QStringLiteral("fiscalStartMonthField"));
-    m_fiscalStartMonth = fiscal->combo();
+    auto* fiscalBox = static_cast<ChoiceBox*>(fiscal->editor());
+    m_fiscalStartMonth = fiscalBox;
     for (int month = 1; month <= 12; ++month) {
         m_fiscalStartMonth->addItem(toQString(monthText(month)), month);
     }
     auto* leadTime = createChoiceField(QStringLiteral("発注リードタイム"), QStringLiteral("leadTimeField"));
-    m_leadTime = leadTime->combo();
+    auto* leadTimeBox = static_cast<ChoiceBox*>(leadTime->editor());
+    m_leadTime = leadTimeBox;
     for (const int months : kLeadTimeChoices) {
         m_leadTime->addItem(toQString(leadTimeText(months)), months);
     }
-    // Only the user's own choice writes; refresh() moves the selection without calling back.
-    connect(m_averageMonths, &QComboBox::activated, this, &SettingsPage::setAverageMonths);
-    connect(m_fiscalStartMonth, &QComboBox::activated, this, &SettingsPage::setFiscalStartMonth);
-    connect(m_leadTime, &QComboBox::activated, this, &SettingsPage::setLeadTimeMonths);
+    // Only the user's final choice writes (each write reloads everything); refresh() moves the
+    // selection without calling back.
+    connect(averageBox, &ChoiceBox::chosen, this, &SettingsPage::setAverageMonths);
+    connect(fiscalBox, &ChoiceBox::chosen, this, &SettingsPage::setFiscalStartMonth);
+    connect(leadTimeBox, &ChoiceBox::chosen, this, &SettingsPage::setLeadTimeMonths);
 
     card->body()->addWidget(average);
     card->body()->addWidget(fiscal);
@@ -260,7 +265,7 @@ void SettingsPage::writeIntoChosenFolder(const QString& title,
     }
     runShowingFailure([&] {
         BusyCursor busy;
-        showMessage(this, toQString(saidWhere(write(toStdString(*folder)))));
+        showLastingMessage(this, toQString(saidWhere(write(toStdString(*folder)))));
     });
 }
 

@@ -1,12 +1,15 @@
 #include "ui/shell/app_shell.h"
 
 #include "ui/common/buttons.h"
+#include "ui/common/enter_key.h"
+#include "ui/common/text.h"
 #include "ui/shell/destinations.h"
 #include "ui/shell/navigation.h"
 #include "ui/shell/screen.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,7 +28,8 @@ AppShell::AppShell(AppController& controller, QWidget* parent)
       m_divider(new QWidget(this)), m_appBar(new QWidget(this)),
       m_menuButton(
           createIconButton(QStringLiteral("menu"), QStringLiteral("メニュー"), m_appBar, theme::onSurface)),
-      m_screenHolder(new QWidget(this)), m_drawer(new NavigationDrawer(this)) {
+      m_appBarTitle(createLabel({}, TextRole::title, m_appBar)), m_screenHolder(new QWidget(this)),
+      m_drawer(new NavigationDrawer(this)) {
     setObjectName(QStringLiteral("appShell"));
     m_divider->setObjectName(QStringLiteral("railDivider"));
     m_divider->setProperty("role", QStringLiteral("divider"));
@@ -38,7 +42,10 @@ AppShell::AppShell(AppController& controller, QWidget* parent)
     auto* barLayout = new QHBoxLayout(m_appBar);
     barLayout->setContentsMargins(8, 0, 8, 0);
     barLayout->addWidget(m_menuButton);
-    barLayout->addStretch();
+    // The narrow layout shows no rail: the bar names the screen.
+    m_appBarTitle->setObjectName(QStringLiteral("appBarTitle"));
+    barLayout->addSpacing(4);
+    barLayout->addWidget(m_appBarTitle, 1);
     m_screenHolder->setObjectName(QStringLiteral("screenHolder"));
     m_screenHolder->setAttribute(Qt::WA_StyledBackground);
     auto* holderLayout = new QVBoxLayout(m_screenHolder);
@@ -60,6 +67,7 @@ AppShell::AppShell(AppController& controller, QWidget* parent)
     connect(m_rail->list(), &NavigationList::chosen, this, &AppShell::select);
     connect(m_drawer->list(), &NavigationList::chosen, this, &AppShell::select);
     connect(m_menuButton, &QToolButton::clicked, this, &AppShell::openDrawer);
+    applyEnterKeyRule(this);
     m_listener = m_controller.addListener([this] {
         if (m_screen) {
             m_screen->refresh();
@@ -114,7 +122,10 @@ void AppShell::applyLayout(ShellLayout layout) {
 
 void AppShell::showNewScreen() {
     delete m_screen;
-    m_screen = destinations().at(std::size_t(m_selected)).createScreen(m_controller);
+    const Destination& destination = destinations().at(std::size_t(m_selected));
+    m_appBarTitle->setText(destination.label);
+    m_screen = destination.createScreen(m_controller);
+    m_screen->setAccessibleName(destination.label);
     m_screen->setParent(m_screenHolder);
     m_screenHolder->layout()->addWidget(m_screen);
     m_screen->show();

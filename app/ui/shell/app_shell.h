@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QToolButton;
 
 namespace rolvane {
@@ -54,6 +55,7 @@ private:
     QWidget* m_divider;
     QWidget* m_appBar;
     QToolButton* m_menuButton;
+    QLabel* m_appBarTitle;
     QWidget* m_screenHolder;
     Screen* m_screen = nullptr;
     NavigationDrawer* m_drawer;

@@ -2,8 +2,10 @@
 
 #include "ui/common/icons.h"
 #include "ui/shell/destinations.h"
+#include "ui/shell/navigation_accessibility.h"
 #include "ui/theme.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,6 +108,8 @@ void NavigationEntry::leaveEvent(QEvent* event) {
 
 NavigationList::NavigationList(NavigationEntry::Shape shape, const QString& objectNamePrefix, QWidget* parent)
     : QWidget(parent), m_group(new QButtonGroup(this)) {
+    installNavigationAccessibility();
+    setAccessibleName(QStringLiteral("画面の切り替え"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -123,6 +127,10 @@ NavigationList::NavigationList(NavigationEntry::Shape shape, const QString& obje
 
 void NavigationList::setSelected(int index) {
     m_entries.at(index)->setChecked(true);
+}
+
+NavigationEntry* NavigationList::selectedEntry() const {
+    return static_cast<NavigationEntry*>(m_group->checkedButton());
 }
 
 void NavigationList::setShape(NavigationEntry::Shape shape) {
@@ -161,6 +169,7 @@ NavigationDrawer::NavigationDrawer(QWidget* parent)
     : QWidget(parent), m_panel(new QWidget(this)),
       m_list(new NavigationList(NavigationEntry::Shape::drawer, QStringLiteral("drawerEntry-"))) {
     setObjectName(QStringLiteral("navigationDrawerScrim"));
+    setAccessibleName(QStringLiteral("メニュー"));
     m_panel->setObjectName(QStringLiteral("navigationDrawer"));
     m_panel->setAttribute(Qt::WA_StyledBackground);
     m_panel->setAccessibleName(QStringLiteral("タイヤ管理"));
@@ -180,15 +189,35 @@ NavigationDrawer::NavigationDrawer(QWidget* parent)
 }
 
 void NavigationDrawer::open() {
+    m_returnFocus = QApplication::focusWidget();
     place();
     show();
     raise();
-    m_list->setFocus();
-    setFocus();
+    m_list->selectedEntry()->setFocus(Qt::PopupFocusReason);
 }
 
 void NavigationDrawer::close() {
+    if (!isVisible()) {
+        return;
+    }
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     hide();
+    if (hadFocus && m_returnFocus) {
+        m_returnFocus->setFocus(Qt::PopupFocusReason);
+    }
+}
+
+// Tab and Backtab go round the entries while the drawer covers the screen.
+bool NavigationDrawer::focusNextPrevChild(bool next) {
+    const int count = int(destinations().size());
+    int index = count - 1;
+    while (index >= 0 && !m_list->entry(index)->hasFocus()) {
+        --index;
+    }
+    const int step = next ? 1 : -1;
+    const int target = index < 0 ? (next ? 0 : count - 1) : (index + step + count) % count;
+    m_list->entry(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void NavigationDrawer::place() {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QButtonGroup;
@@ -40,6 +41,7 @@ public:
     void setSelected(int index);
     void setShape(NavigationEntry::Shape shape);
     NavigationEntry* entry(int index) const { return m_entries.at(index); }
+    NavigationEntry* selectedEntry() const;
 
 signals:
     void chosen(int index);
@@ -66,7 +68,7 @@ private:
 };
 
 // Slides over the shell from the left with a scrim over the rest; a click on the scrim or Esc
-// closes it.
+// closes it. While open, it opens on the selected entry and Tab stays among its entries.
 class NavigationDrawer : public QWidget {
     Q_OBJECT
 public:
@@ -80,12 +82,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void place();
 
     QWidget* m_panel;
     NavigationList* m_list;
+    // Where the focus goes back to when the drawer closes without a choice.
+    QPointer<QWidget> m_returnFocus;
 };
 
 } // namespace rolvane

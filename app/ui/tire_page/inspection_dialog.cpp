@@ -1,6 +1,7 @@
 #include "ui/tire_page/inspection_dialog.h"
 
 #include "app_controller.h"
+#include "domain/tread_warnings.h"
 #include "presentation/tire_forms.h"
 #include "ui/common/date_picker.h"
 #include "ui/common/fields.h"
@@ -39,7 +40,21 @@ InspectionDialog::InspectionDialog(AppController& controller, const Tire& tire, 
     fields->addStretch();
 
     setCheck([this] { return checkTreadDepth(toStdString(m_depth->text())); });
+    setWarning([this] { return warning(); });
     setSave([this] { save(); });
+}
+
+std::optional<Question> InspectionDialog::warning() const {
+    const Date date = m_date->date();
+    const TreadMeasurement measured{date.text(), treadDepthFromText(toStdString(m_depth->text())),
+                                    m_controller.tireDistanceAt(*m_tire.id, date)};
+    const auto found =
+        treadWarning(m_tire, m_controller.treadInspections(), m_controller.replacementRecords(), measured);
+    if (!found) {
+        return std::nullopt;
+    }
+    return Question{QString::fromUtf8(kTreadWarningTitle), toQString(std::string(treadWarningText(*found))),
+                    QString::fromUtf8(kSaveAnywayText)};
 }
 
 void InspectionDialog::showEvent(QShowEvent* event) {

@@ -10,7 +10,8 @@ class DateRow;
 class TextField;
 
 // "<number>・3か月点検": records the tread depth measured at the periodic inspection. A second
-// inspection of the same tire on the same date replaces the first.
+// inspection of the same tire on the same date replaces the first. A depth that looks wrong against
+// the previous inspection is questioned before it is saved, never refused.
 class InspectionDialog : public FormDialog {
     Q_OBJECT
 public:
@@ -24,6 +25,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The question a measurement that looks wrong asks before it is saved.
+    std::optional<Question> warning() const;
     void save();
 
     AppController& m_controller;

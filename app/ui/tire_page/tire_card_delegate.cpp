@@ -5,11 +5,14 @@
 #include "ui/tire_page/tire_list_model.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace rolvane {
 
@@ -22,6 +25,8 @@ constexpr int kBadgeSize = 40;
 constexpr int kMoreSize = 40;
 constexpr int kLineSpacing = 3;
 constexpr qreal kRadius = 12;
+constexpr int kChipGap = 8;
+constexpr int kChipPaddingX = 8;
 
 QRect cardRect(const QRect& itemRect) {
     return itemRect.adjusted(kGap / 2, kGap / 2, -kGap / 2, -kGap / 2);
@@ -31,6 +36,13 @@ QFont titleFont(const QFont& base) {
     QFont font = base;
     font.setPointSizeF(base.pointSizeF() * 1.1);
     font.setBold(true);
+    return font;
+}
+
+QFont chipFont(const QFont& base) {
+    QFont font = base;
+    font.setPointSizeF(base.pointSizeF() * 0.9);
+    font.setWeight(QFont::Medium);
     return font;
 }
 
@@ -62,7 +74,36 @@ void paintBadge(QPainter* painter, const QRect& badge, const QString& text, cons
     painter->drawText(badge, Qt::AlignCenter, text);
 }
 
+void paintCheckChip(QPainter* painter, const QRect& chip, const QFont& base) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(chip), chip.height() / 2.0, chip.height() / 2.0);
+    painter->fillPath(path, theme::attentionChipFill);
+    painter->setPen(theme::noticeIcon);
+    painter->setFont(chipFont(base));
+    painter->drawText(chip, Qt::AlignCenter, QString::fromUtf8(kNeedsCheckMark));
+}
+
 } // namespace
+
+QRect TireCardDelegate::titleRect(const QStyleOptionViewItem& option) {
+    const QRect card = cardRect(option.rect);
+    const int left = card.left() + kPaddingX + kBadgeSize + 16;
+    const int right = moreButtonRect(option.rect).left() - 8;
+    return {left, card.top() + kPaddingY, right - left, QFontMetrics(titleFont(option.font)).height()};
+}
+
+QRect TireCardDelegate::checkChipRect(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (index.data(TireListModel::NeedsCheckRole).toString().isEmpty()) {
+        return {};
+    }
+    const QRect title = titleRect(option);
+    const QFontMetrics chipMetrics(chipFont(option.font));
+    const int width = chipMetrics.horizontalAdvance(QString::fromUtf8(kNeedsCheckMark)) + 2 * kChipPaddingX;
+    const int height = chipMetrics.height() + 4;
+    const int numberWidth = QFontMetrics(titleFont(option.font)).horizontalAdvance(index.data().toString());
+    const int left = title.left() + std::min(numberWidth, title.width() - width - kChipGap) + kChipGap;
+    return {left, title.center().y() - height / 2 + 1, width, height};
+}
 
 TireCardDelegate::TireCardDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
@@ -90,15 +131,22 @@ void TireCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawPixmap(more.center() - QPoint(12, 12),
                         materialPixmap(QStringLiteral("more_vert"), 24, theme::onSurfaceVariant));
 
-    const int textLeft = badge.right() + 1 + 16;
-    const int textWidth = more.left() - 8 - textLeft;
+    const QRect titleLine = titleRect(option);
+    const int textLeft = titleLine.left();
+    const int textWidth = titleLine.width();
+    const QRect chip = checkChipRect(option, index);
     const QFont title = titleFont(option.font);
     const QFontMetrics titleMetrics(title);
-    int y = card.top() + kPaddingY;
+    int y = titleLine.top();
     painter->setFont(title);
     painter->setPen(theme::onSurface);
-    painter->drawText(QRect(textLeft, y, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                      titleMetrics.elidedText(index.data().toString(), Qt::ElideRight, textWidth));
+    const int numberWidth = chip.isNull() ? textWidth : chip.left() - kChipGap - textLeft;
+    painter->drawText(QRect(textLeft, y, numberWidth, titleMetrics.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      titleMetrics.elidedText(index.data().toString(), Qt::ElideRight, numberWidth));
+    if (!chip.isNull()) {
+        paintCheckChip(painter, chip, option.font);
+    }
     y += titleMetrics.height() + kLineSpacing;
 
     const QFontMetrics lineMetrics(option.font);
@@ -151,10 +199,16 @@ bool TireCardDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
 }
 
 bool TireCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-                                 const QStyleOptionViewItem& option, const QModelIndex&) {
+                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (event->type() == QEvent::ToolTip && moreButtonRect(option.rect).contains(event->pos())) {
         QToolTip::showText(event->globalPos(), QString::fromUtf8(moreTooltip), view->viewport(),
                            moreButtonRect(option.rect));
+        return true;
+    }
+    if (const QRect chip = checkChipRect(option, index);
+        event->type() == QEvent::ToolTip && chip.contains(event->pos())) {
+        QToolTip::showText(event->globalPos(), index.data(TireListModel::NeedsCheckRole).toString(),
+                           view->viewport(), chip);
         return true;
     }
     QToolTip::hideText();

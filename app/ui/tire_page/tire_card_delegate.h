@@ -22,6 +22,9 @@ public:
 
     // Where the "more" button of the card painted into `itemRect` lies.
     static QRect moreButtonRect(const QRect& itemRect);
+    // The line of the tire number, and the "要確認" chip after it (null when the tire needs no check).
+    static QRect titleRect(const QStyleOptionViewItem& option);
+    static QRect checkChipRect(const QStyleOptionViewItem& option, const QModelIndex& index);
 
     // The width of one item, the card with its share of the gap (the view's columns set it).
     void setItemWidth(int width) { m_itemWidth = width; }

@@ -57,6 +57,21 @@ TireDialog::TireDialog(AppController& controller, const std::optional<Tire>& tir
     resize(560, 680);
 
     setCheck([this] { return checkTireForm(tireForm()); });
+    setProblemField([this]() -> QWidget* {
+        switch (invalidTireField(tireForm()).value_or(TireFormField::number)) {
+        case TireFormField::number:
+            return m_number->edit();
+        case TireFormField::replacementDistance:
+            return m_replacementDistance->edit();
+        case TireFormField::initialDistance:
+            return m_initialDistance->edit();
+        case TireFormField::initialTreadDepth:
+            return m_initialTread->edit();
+        case TireFormField::replacementTreadDepth:
+            return m_replacementTread->edit();
+        }
+        return nullptr;
+    });
     setSave([this] {
         try {
             m_controller.saveTire(tireFromForm(tireForm(), m_tire));

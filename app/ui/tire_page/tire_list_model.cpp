@@ -16,6 +16,16 @@ void TireListModel::setTires(std::vector<Tire> tires, TireLookup lookup, TireFor
     endResetModel();
 }
 
+void TireListModel::setTiresNeedingCheck(std::unordered_map<std::int64_t, TreadWarning> warnings) {
+    m_needingCheck = std::move(warnings);
+}
+
+QString TireListModel::checkText(const Tire& tire) const {
+    const auto found = tire.id ? m_needingCheck.find(*tire.id) : m_needingCheck.end();
+    return found == m_needingCheck.end() ? QString()
+                                         : toQString(std::string(treadWarningText(found->second)));
+}
+
 int TireListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_tires.size());
 }
@@ -30,6 +40,9 @@ QVariant TireListModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::DisplayRole) {
         return toQString(tire.number);
+    }
+    if (role == NeedsCheckRole) {
+        return checkText(tire);
     }
     if (role == ForecastRole) {
         return toQString(m_forecasts.line(tire).value_or(std::string()));
@@ -50,12 +63,15 @@ QVariant TireListModel::data(const QModelIndex& index, int role) const {
         return toQString(card.tread);
     default:
         // A screen reader announces the whole card.
-        QStringList lines{toQString(card.number), toQString(card.brandAndSize), toQString(card.location),
+        QStringList parts{toQString(card.number), toQString(card.brandAndSize), toQString(card.location),
                           toQString(card.tread)};
         if (const auto forecast = m_forecasts.line(tire)) {
-            lines.append(toQString(*forecast));
+            parts.append(toQString(*forecast));
         }
-        return lines.join(QStringLiteral("、"));
+        if (const QString check = checkText(tire); !check.isEmpty()) {
+            parts.append(QString::fromUtf8(kNeedsCheckMark) + QStringLiteral("：") + check);
+        }
+        return parts.join(QStringLiteral("、"));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/records.h"
+#include "domain/tread_warnings.h"
 #include "presentation/tire_forecast.h"
 #include "presentation/tire_register.h"
 
@@ -27,11 +28,15 @@ public:
         ForecastRole,
         // The tire's id (qint64).
         TireIdRole,
+        // The warning text of the tire's latest tread reading; empty when it looks right.
+        NeedsCheckRole,
     };
 
     explicit TireListModel(QObject* parent = nullptr);
 
     void setTires(std::vector<Tire> tires, TireLookup lookup, TireForecasts forecasts = {});
+    // The tires marked "要確認", shown from the next setTires on; kept until set again.
+    void setTiresNeedingCheck(std::unordered_map<std::int64_t, TreadWarning> warnings);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -42,8 +47,11 @@ public:
     QModelIndex indexOfTire(std::optional<std::int64_t> id) const;
 
 private:
+    QString checkText(const Tire& tire) const;
+
     std::vector<Tire> m_tires;
     TireLookup m_lookup;
+    std::unordered_map<std::int64_t, TreadWarning> m_needingCheck;
     TireForecasts m_forecasts;
 };
 

@@ -1,8 +1,10 @@
 #include "ui/tire_page/tire_page.h"
 
 #include "app_controller.h"
+#include "domain/tread_warnings.h"
 #include "presentation/tire_forecast.h"
 #include "presentation/tire_register.h"
+#include "ui/charts/wear_chart_dialog.h"
 #include "ui/common/buttons.h"
 #include "ui/common/confirmation.h"
 #include "ui/common/empty_state.h"
@@ -100,7 +102,7 @@ TireListView* createList(TireListModel* model, QWidget* parent) {
 } // namespace
 
 TirePage::TirePage(AppController& controller, QWidget* parent)
-    : Screen(controller, parent),
+    : Screen(controller, parent), m_historyActions(controller, this),
       m_search(new TextField(QStringLiteral("検索"), QStringLiteral("タイヤ番号・メーカー"))),
       m_model(new TireListModel(this)), m_list(createList(m_model, this)),
       m_empty(new EmptyState(QStringLiteral("inbox"), QStringLiteral("登録されたタイヤがありません。"))),
@@ -177,6 +179,8 @@ QComboBox* TirePage::orderBox() const {
 }
 
 void TirePage::refresh() {
+    m_model->setTiresNeedingCheck(tiresNeedingCheck(controller().tires(), controller().treadInspections(),
+                                                    controller().replacementRecords()));
     showTires(true);
 }
 
@@ -233,6 +237,10 @@ QMenu* TirePage::openCardMenu(const QModelIndex& index) {
          [this, tire] { openReplacementDialog(tire); }},
         {"editAction", "edit", QStringLiteral("編集"), [this, tire] { openTireDialog(tire); }},
         {"deleteAction", "delete_outline", QStringLiteral("削除"), [this, tire] { deleteTire(tire); }},
+        // Every tire, disposed ones too, whose history no other screen opens.
+        {"historyAction", "history", QStringLiteral("履歴・使用距離"), [this, tire] { openHistory(tire); }},
+        {"wearChartAction", "show_chart", QStringLiteral("摩耗グラフ"),
+         [this, tire] { openWearChart(tire); }},
     };
     for (const auto& entry : entries) {
         QAction* action = menu->addAction(
@@ -273,6 +281,18 @@ FormDialog* TirePage::openReplacementDialog(const Tire& tire) {
         return nullptr;
     }
     return openDialog(new ReplacementDialog(controller(), tire, distance, day, this));
+}
+
+void TirePage::openHistory(const Tire& tire) {
+    m_historyActions.loadBoard();
+    m_historyActions.showTireDetails(tire);
+}
+
+WearChartDialog* TirePage::openWearChart(const Tire& tire) {
+    auto* dialog = new WearChartDialog(controller(), tire, today(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
 }
 
 void TirePage::deleteTire(const Tire& tire) {

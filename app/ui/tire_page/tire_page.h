@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/records.h"
+#include "ui/movement_page/movement_actions.h"
 
 #include "ui/shell/screen.h"
 
@@ -21,6 +22,7 @@ class FormDialog;
 class TextField;
 class TireFilterChips;
 class TireListModel;
+class WearChartDialog;
 
 // "タイヤ": the register of tires, one card per tire that passes the search and the filter chip, by
 // number or by replacement month, each with a menu that leads to the inspection, replacement, edit
@@ -41,6 +43,10 @@ public:
     // Reads the tire's distance today first; null (and the failure shown) when that read fails.
     FormDialog* openReplacementDialog(const Tire& tire);
     void deleteTire(const Tire& tire);
+    // The history dialog of the movement screen, with its ways on (removal, destination, deletion).
+    void openHistory(const Tire& tire);
+    // "摩耗グラフ": opens over the screen without blocking and deletes itself when closed.
+    WearChartDialog* openWearChart(const Tire& tire);
 
     TextField* searchField() const { return m_search; }
     QListView* list() const { return m_list; }
@@ -51,6 +57,7 @@ public:
 private:
     void showTires(bool keepPosition);
     FormDialog* openDialog(FormDialog* dialog);
+    MovementActions m_historyActions;
     TextField* m_search;
     TireListModel* m_model;
     QListView* m_list;

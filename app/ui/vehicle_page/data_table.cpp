@@ -1,5 +1,6 @@
 #include "ui/vehicle_page/data_table.h"
 
+#include "ui/common/page_reveal.h"
 #include "ui/vehicle_page/table_delegates.h"
 #include "ui/vehicle_page/table_roles.h"
 
@@ -7,7 +8,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScrollArea>
 #include <QScrollBar>
 
 #include <numeric>
@@ -78,11 +78,15 @@ QPoint DataTable::menuPosition(int row) const {
     return viewport()->mapToGlobal(QPoint(cell.center().x(), cell.bottom()));
 }
 
-int DataTable::naturalWidth(int column) {
+int DataTable::headingWidth(int column) const {
     QFont headerFont = horizontalHeader()->font();
     headerFont.setWeight(QFont::Medium);
     const QString title = model()->headerData(column, Qt::Horizontal).toString();
-    int width = QFontMetrics(headerFont).horizontalAdvance(title) + 2 * CellDelegate::padding + 4;
+    return QFontMetrics(headerFont).horizontalAdvance(title) + 2 * CellDelegate::padding + 4;
+}
+
+int DataTable::naturalWidth(int column) {
+    int width = headingWidth(column);
     const int widest = model()->headerData(column, Qt::Horizontal, table_roles::widestRow).toInt();
     if (widest >= 0 && widest < model()->rowCount()) {
         QStyleOptionViewItem option;
@@ -107,10 +111,15 @@ void DataTable::fitToContents() {
 
 void DataTable::spreadColumns() {
     const int natural = std::accumulate(m_naturalWidths.begin(), m_naturalWidths.end(), 0);
-    const int spare = qMax(0, viewport()->width() - natural);
+    const int spare = viewport()->width() - natural;
     for (int column = 0; column < m_naturalWidths.size(); ++column) {
-        horizontalHeader()->resizeSection(column,
-                                          m_naturalWidths[column] + (column == m_flexColumn ? spare : 0));
+        int width = m_naturalWidths[column];
+        if (column == m_flexColumn) {
+            // Short of room the flex column (notes, related history) gives way first, down to its
+            // heading, so that the menu column stays in view before the table scrolls sideways.
+            width = spare >= 0 ? width + spare : qMax(qMin(width, headingWidth(column)), width + spare);
+        }
+        horizontalHeader()->resizeSection(column, width);
     }
 }
 
@@ -165,13 +174,7 @@ void DataTable::currentChanged(const QModelIndex& current, const QModelIndex& pr
 
 void DataTable::revealRow(int row) {
     // The page scrolls, not the table: bring the row the keys moved to into the page's view.
-    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(ancestor); area && area->widget()) {
-            const QPoint top = viewport()->mapTo(area->widget(), QPoint(0, rowViewportPosition(row)));
-            area->ensureVisible(top.x(), top.y() + rowHeight / 2, 0, rowHeight);
-            return;
-        }
-    }
+    revealInPage(viewport(), QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight));
 }
 
 void DataTable::mouseMoveEvent(QMouseEvent* event) {

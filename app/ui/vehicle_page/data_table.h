@@ -2,7 +2,8 @@
 
 // A data table for a card on a scrolling page: every row shown (the page scrolls, not the table),
 // fixed row heights, columns sized to their widest cell with the rest of the width given to one
-// column, scrolling sideways when the columns are wider than the card. A click on the menu column,
+// column (which is also the first to narrow), scrolling sideways when the columns are wider than
+// the card. A click on the menu column,
 // the context menu, or Enter / Space / the menu key on the current row asks for the row's menu.
 //
 //   auto* table = new DataTable("車両");
@@ -51,6 +52,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    int headingWidth(int column) const;
     int naturalWidth(int column);
     void spreadColumns();
     void updateHeight();

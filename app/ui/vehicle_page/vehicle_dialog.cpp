@@ -79,6 +79,9 @@ VehicleDialog::VehicleDialog(AppController& controller, const std::optional<Vehi
                            toStdString(m_notes->text()), m_active ? m_active->isChecked() : true};
     };
     setCheck([read] { return checkVehicleForm(read()); });
+    setProblemField([this, read]() -> QWidget* {
+        return invalidVehicleField(read()) == VehicleFormField::registration ? m_registration : m_unit;
+    });
     const std::optional<std::int64_t> id = vehicle ? vehicle->id : std::nullopt;
     setSave([&controller, read, id] { controller.saveVehicle(vehicleFromForm(id, read())); });
 }
@@ -93,13 +96,13 @@ QWidget* VehicleDialog::createActiveRow(bool active) {
     m_active = new ToggleSwitch(row);
     m_active->setObjectName(QStringLiteral("activeSwitch"));
     m_active->setChecked(active);
-    m_active->setAccessibleName(m_activeTitle->text());
+    // One name whatever the position: a screen reader says the state as checked or not checked
+    // ("使用終了, not checked" would read as "not retired").
+    m_active->setAccessibleName(toQString(vehicleStatusText(true)));
     m_active->setAccessibleDescription(subtitle->text());
     m_activeTitle->setBuddy(m_active);
-    connect(m_active, &QCheckBox::toggled, this, [this](bool on) {
-        m_activeTitle->setText(toQString(vehicleStatusText(on)));
-        m_active->setAccessibleName(m_activeTitle->text());
-    });
+    connect(m_active, &QCheckBox::toggled, this,
+            [this](bool on) { m_activeTitle->setText(toQString(vehicleStatusText(on))); });
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);

@@ -6,6 +6,7 @@
 #include "presentation/month_end_sheet.h"
 #include "presentation/vehicle_form.h"
 #include "presentation/vehicle_page_texts.h"
+#include "ui/charts/distance_chart_dialog.h"
 #include "ui/common/buttons.h"
 #include "ui/common/card.h"
 #include "ui/common/confirmation.h"
@@ -85,13 +86,27 @@ VehiclePage::VehiclePage(AppController& controller, QWidget* parent)
     connect(m_banner, &MonthEndBanner::openRequested, this,
             [this] { openMonthEndSheet(latestMonthEnd(today())); });
 
+    // The header with the screen's actions stays in place while a long reading list scrolls.
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, theme::pageBackground);
+    setPalette(background);
+    auto* header = new PageHeader(QStringLiteral("車両・走行距離"),
+                                  QStringLiteral("車両を登録し、月末のメーター値を入力します。"),
+                                  {m_addVehicle, m_addMeter, m_monthEnd});
+    header->setContentsMargins(theme::pageMargin, theme::pageMargin, theme::pageMargin, 0);
+    // Narrow, the header puts its buttons under the texts; its side-by-side width must not hold the
+    // page wide.
+    header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_page);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    layout->addWidget(m_page, 1);
     QVBoxLayout* column = m_page->column();
-    column->addWidget(new PageHeader(QStringLiteral("車両・走行距離"),
-                                     QStringLiteral("車両を登録し、月末のメーター値を入力します。"),
-                                     {m_addVehicle, m_addMeter, m_monthEnd}));
+    column->setContentsMargins(theme::pageMargin, theme::sectionSpacing, theme::pageMargin,
+                               theme::pageMargin);
     column->addWidget(m_banner);
     column->addWidget(createVehicleSection());
     column->addSpacing(8);
@@ -167,6 +182,10 @@ QMenu* VehiclePage::createVehicleMenu(int row) {
     connect(addEntry(menu, toQString(kDeleteEntryText), QStringLiteral("delete"),
                      QStringLiteral("delete_outline")),
             &QAction::triggered, this, [this, vehicle] { deleteVehicle(vehicle); });
+    menu->addSeparator();
+    connect(addEntry(menu, QStringLiteral("走行距離グラフ"), QStringLiteral("distanceChart"),
+                     QStringLiteral("bar_chart")),
+            &QAction::triggered, this, [this, vehicle] { openDistanceChart(vehicle); });
     return menu;
 }
 
@@ -188,6 +207,13 @@ QMenu* VehiclePage::createMeterMenu(int row) {
 void VehiclePage::showMenu(QMenu* menu, const QPoint& globalPosition) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPosition);
+}
+
+DistanceChartDialog* VehiclePage::openDistanceChart(const Vehicle& vehicle) {
+    auto* dialog = new DistanceChartDialog(controller(), vehicle, today(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
 }
 
 void VehiclePage::openVehicleDialog(const std::optional<Vehicle>& vehicle) {

@@ -22,6 +22,7 @@ namespace rolvane {
 
 class AppController;
 class DataTable;
+class DistanceChartDialog;
 class EmptyState;
 class MeterTableModel;
 class MonthEndBanner;
@@ -48,6 +49,8 @@ public:
     // The row menus the tables open ("編集" / "削除" and the reading's variants); the caller owns them.
     QMenu* createVehicleMenu(int row);
     QMenu* createMeterMenu(int row);
+    // "走行距離グラフ": opens over the screen without blocking and deletes itself when closed.
+    DistanceChartDialog* openDistanceChart(const Vehicle& vehicle);
 
 private:
     DataTable* createTable(const QString& name, const QString& objectName, QAbstractItemModel* model,

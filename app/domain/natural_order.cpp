@@ -1,0 +1,104 @@
+#include "domain/natural_order.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace rolvane {
+
+namespace {
+
+struct Digit {
+    char value;
+    std::size_t bytes;
+};
+
+// The digit at `at`: ASCII 0-9, or full-width ０-９ (U+FF10-U+FF19, UTF-8 EF BC 90-99).
+std::optional<Digit> digitAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (byte(at) >= '0' && byte(at) <= '9') {
+        return Digit{text[at], 1};
+    }
+    if (at + 2 < text.size() && byte(at) == 0xEF && byte(at + 1) == 0xBC && byte(at + 2) >= 0x90 &&
+        byte(at + 2) <= 0x99) {
+        return Digit{static_cast<char>('0' + (byte(at + 2) - 0x90)), 3};
+    }
+    return std::nullopt;
+}
+
+// The run of digits starting at `at` as its value's digits without leading zeros; `at` moves past it.
+std::string readNumber(std::string_view text, std::size_t& at) {
+    std::string digits;
+    while (at < text.size()) {
+        const auto digit = digitAt(text, at);
+        if (!digit) {
+            break;
+        }
+        if (!digits.empty() || digit->value != '0') {
+            digits.push_back(digit->value);
+        }
+        at += digit->bytes;
+    }
+    return digits;
+}
+
+// Negative, zero or positive as `left` comes before, with or after `right`, numbers by value.
+int compareNaturally(std::string_view left, std::string_view right) {
+    std::size_t l = 0;
+    std::size_t r = 0;
+    while (l < left.size() && r < right.size()) {
+        if (digitAt(left, l) && digitAt(right, r)) {
+            const std::string a = readNumber(left, l);
+            const std::string b = readNumber(right, r);
+            if (a.size() != b.size()) {
+                return a.size() < b.size() ? -1 : 1;
+            }
+            if (const int byDigits = a.compare(b); byDigits != 0) {
+                return byDigits;
+            }
+            continue;
+        }
+        const auto a = static_cast<unsigned char>(left[l]);
+        const auto b = static_cast<unsigned char>(right[r]);
+        if (a != b) {
+            return a < b ? -1 : 1;
+        }
+        ++l;
+        ++r;
+    }
+    return (l < left.size()) - (r < right.size());
+}
+
+} // namespace
+
+bool naturalLess(std::string_view left, std::string_view right) {
+    const int natural = compareNaturally(left, right);
+    return natural != 0 ? natural < 0 : left < right;
+}
+
+void putInVehicleOrder(std::vector<Vehicle>& vehicles) {
+    std::stable_sort(vehicles.begin(), vehicles.end(), [](const Vehicle& a, const Vehicle& b) {
+        if (a.active != b.active) {
+            return a.active;
+        }
+        return naturalLess(a.unitName, b.unitName);
+    });
+}
+
+void putInVehicleOrder(std::vector<MeterRow>& newestFirst) {
+    std::stable_sort(newestFirst.begin(), newestFirst.end(), [](const MeterRow& a, const MeterRow& b) {
+        if (a.recordDate != b.recordDate) {
+            return a.recordDate > b.recordDate;
+        }
+        return naturalLess(a.unitName, b.unitName);
+    });
+}
+
+void putInVehicleOrder(std::vector<InstallationRow>& byVehicleAndPosition) {
+    std::stable_sort(byVehicleAndPosition.begin(), byVehicleAndPosition.end(),
+                     [](const InstallationRow& a, const InstallationRow& b) {
+                         return naturalLess(a.unitName, b.unitName);
+                     });
+}
+
+} // namespace rolvane

@@ -1,0 +1,130 @@
+#include "ui/charts/chart_look.h"
+
+#include "ui/common/formats.h"
+#include "ui/theme.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QLegend>
+
+namespace rolvane {
+
+namespace {
+
+// A category starting just below 0 carries the label of the axis' origin.
+constexpr double kBelowOrigin = -1e-9;
+// How far before 0 an axis with room below its origin begins, as a share of its maximum.
+constexpr double kRoomBelowOrigin = 0.025;
+// Room between two slot labels.
+constexpr double kLabelGap = 12;
+
+void styleAxis(QAbstractAxis* axis, const QString& title) {
+    axis->setLabelsFont(chart_look::font());
+    axis->setLabelsColor(theme::onSurfaceVariant);
+    axis->setLinePenColor(theme::outlineVariant);
+    axis->setGridLineColor(theme::tableDivider);
+    axis->setShadesVisible(false);
+    if (!title.isEmpty()) {
+        axis->setTitleText(title);
+        axis->setTitleFont(chart_look::font(9));
+        axis->setTitleBrush(theme::onSurfaceVariant);
+    }
+}
+
+} // namespace
+
+namespace chart_look {
+
+QFont font(qreal pointSize, QFont::Weight weight) {
+    QFont font(QString::fromUtf8(theme::fontFamily));
+    font.setPointSizeF(pointSize);
+    font.setWeight(weight);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void apply(QChart* chart) {
+    chart->setTheme(QChart::ChartThemeLight);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
+    chart->setBackgroundBrush(theme::surface);
+    chart->setBackgroundPen(Qt::NoPen);
+    chart->setPlotAreaBackgroundVisible(false);
+    // Room on the right for half of the last axis label, which stands centred on the plot's edge.
+    chart->setMargins(QMargins(4, 4, 28, 4));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    // ChartLegend stands in for the library's legend.
+    chart->legend()->hide();
+}
+
+QCategoryAxis* createValueAxis(const ChartAxis& figures, const QString& title, bool roomBelowOrigin) {
+    auto* axis = new QCategoryAxis;
+    styleAxis(axis, title);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    setTicks(axis, figures, roomBelowOrigin);
+    return axis;
+}
+
+void setTicks(QCategoryAxis* axis, const ChartAxis& figures, bool roomBelowOrigin) {
+    for (const QString& label : axis->categoriesLabels()) {
+        axis->remove(label);
+    }
+    axis->setStartValue(kBelowOrigin);
+    for (const AxisTick& tick : figures.ticks) {
+        axis->append(toQString(tick.label), tick.value);
+    }
+    axis->setRange(roomBelowOrigin ? -kRoomBelowOrigin * figures.maximum : 0, figures.maximum);
+}
+
+} // namespace chart_look
+
+SlotAxis::SlotAxis(QChart* chart, QStringList labels, QObject* parent)
+    : QObject(parent), m_labels(std::move(labels)), m_axis(new QCategoryAxis) {
+    styleAxis(m_axis, {});
+    m_axis->setGridLineVisible(false);
+    m_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_axis->setRange(-0.5, double(m_labels.size()) - 0.5);
+    placeLabels(0);
+    connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) { placeLabels(area.width()); });
+}
+
+void SlotAxis::placeLabels(double plotWidth) {
+    const QFontMetricsF metrics(m_axis->labelsFont());
+    double widest = 0;
+    for (const QString& label : m_labels) {
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    }
+    const double slot = m_labels.isEmpty() ? 0 : plotWidth / double(m_labels.size());
+    const int step = labelStep(slot, widest + kLabelGap);
+    if (step == m_step) {
+        return;
+    }
+    m_step = step;
+    for (const QString& label : m_axis->categoriesLabels()) {
+        m_axis->remove(label);
+    }
+    m_axis->setStartValue(-0.5);
+    const int count = int(m_labels.size());
+    for (int slotIndex = 0; slotIndex < count; ++slotIndex) {
+        if ((count - 1 - slotIndex) % step == 0) {
+            m_axis->append(m_labels[slotIndex], slotIndex);
+        }
+    }
+}
+
+ChartView::ChartView(QChart* chart, const QString& accessibleName, const QString& description,
+                     QWidget* parent)
+    : QChartView(chart, parent) {
+    setObjectName(QStringLiteral("chartView"));
+    setProperty("role", QStringLiteral("chart"));
+    setAccessibleName(accessibleName);
+    setAccessibleDescription(description);
+    setFocusPolicy(Qt::StrongFocus);
+    setRenderHint(QPainter::Antialiasing);
+    setFrameShape(QFrame::NoFrame);
+}
+
+} // namespace rolvane

@@ -1,0 +1,200 @@
+// Pictures of the charts for looking at (not compared): the distance and wear dialogs and the plan
+// screen's purchase chart, from the sample fleet, in a wide and a narrow window.
+#include "app_controller.h"
+#include "gallery_folder.h"
+#include "support/sample_fleet.h"
+#include "support/temp_database.h"
+#include "ui/charts/distance_chart_dialog.h"
+#include "ui/charts/wear_chart_dialog.h"
+#include "ui/common/confirmation.h"
+#include "ui/common/fields.h"
+#include "ui/common/formats.h"
+#include "ui/plan_page/plan_page.h"
+#include "ui/plan_page/purchase_chart_section.h"
+#include "ui/theme.h"
+#include "ui/tire_page/inspection_dialog.h"
+#include "ui/tire_page/tire_page.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace rolvane {
+
+namespace {
+
+struct WindowSize {
+    const char* name;
+    QSize size;
+};
+const std::array kWindows{WindowSize{"wide", {1280, 720}}, WindowSize{"narrow", {700, 900}}};
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+// As it opens over a window of `window` size, then once more scrolled to its end.
+void saveDialog(QDialog* dialog, const QSize& window, const QString& name) {
+    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()).boundedTo(window - QSize(48, 48)));
+    dialog->show();
+    settle();
+    ASSERT_TRUE(dialog->grab().save(testing::galleryFile(name)));
+    auto* scroll = dialog->findChild<QScrollArea*>(QStringLiteral("dialogScroll"));
+    if (scroll && scroll->verticalScrollBar()->maximum() > 0) {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        settle();
+        ASSERT_TRUE(dialog->grab().save(testing::galleryFile(name + QStringLiteral("_end"))));
+    }
+}
+
+class ChartGallery : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        theme::applyTheme(*qApp);
+        s_database = new testing::TempDatabase;
+        s_fleet = testing::buildSampleFleet(s_database->db(), today());
+        s_controller = new AppController(s_database->db());
+        s_controller->load();
+    }
+    static void TearDownTestSuite() {
+        delete s_controller;
+        delete s_database;
+    }
+
+    static const Vehicle& vehicle(std::size_t index) {
+        for (const Vehicle& each : s_controller->vehicles()) {
+            if (each.id == s_fleet.vehicleIds[index]) {
+                return each;
+            }
+        }
+        throw std::runtime_error("no vehicle");
+    }
+
+    static const Tire& tire(std::int64_t id) {
+        for (const Tire& each : s_controller->tires()) {
+            if (each.id == id) {
+                return each;
+            }
+        }
+        throw std::runtime_error("no tire");
+    }
+
+    static testing::TempDatabase* s_database;
+    static testing::SampleFleet s_fleet;
+    static AppController* s_controller;
+};
+
+testing::TempDatabase* ChartGallery::s_database = nullptr;
+testing::SampleFleet ChartGallery::s_fleet;
+AppController* ChartGallery::s_controller = nullptr;
+
+TEST_F(ChartGallery, DistanceDialog) {
+    for (const WindowSize& window : kWindows) {
+        // 1号車 reads every month end; 5号車 missed one half a year ago; 6号車 stopped reporting.
+        for (const std::size_t truck : {0u, 4u, 5u}) {
+            DistanceChartDialog dialog(*s_controller, vehicle(truck), today(), nullptr);
+            saveDialog(&dialog, window.size,
+                       QStringLiteral("chart_distance_%1_%2").arg(truck + 1).arg(window.name));
+        }
+    }
+}
+
+TEST_F(ChartGallery, WearDialog) {
+    // Inspected every half year; never inspected; in storage; carried as the spare.
+    const std::int64_t inspected = s_controller->treadInspections().front().tireId;
+    const std::int64_t uninspected = s_controller->activeInstallations().back().tireId;
+    const std::pair<const char*, std::int64_t> tires[] = {{"inspected", inspected},
+                                                          {"uninspected", uninspected},
+                                                          {"stored", s_fleet.storedWinterTireId},
+                                                          {"spare", s_fleet.spareMountedTireId}};
+    for (const WindowSize& window : kWindows) {
+        for (const auto& [name, id] : tires) {
+            WearChartDialog dialog(*s_controller, tire(id), today(), nullptr);
+            saveDialog(&dialog, window.size, QStringLiteral("chart_wear_%1_%2").arg(name, window.name));
+        }
+    }
+}
+
+TEST_F(ChartGallery, PlanScreenPurchaseChart) {
+    for (const WindowSize& window : kWindows) {
+        PlanPage page(*s_controller);
+        page.resize(window.size - QSize(window.size.width() >= 760 ? 230 : 0, 0));
+        page.show();
+        settle();
+        ASSERT_TRUE(page.purchaseChart()->isExpanded());
+        ASSERT_TRUE(
+            page.grab().save(testing::galleryFile(QStringLiteral("chart_purchase_%1").arg(window.name))));
+        page.setSelectedYear(today().year() + 1);
+        settle();
+        ASSERT_TRUE(page.grab().save(
+            testing::galleryFile(QStringLiteral("chart_purchase_next_year_%1").arg(window.name))));
+        page.purchaseChart()->toggleButton()->click();
+        settle();
+        ASSERT_TRUE(page.grab().save(
+            testing::galleryFile(QStringLiteral("chart_purchase_folded_%1").arg(window.name))));
+        page.purchaseChart()->toggleButton()->click();
+    }
+}
+
+// A tire measured deeper than before and one worn far faster than so far: both cards say 要確認, and
+// saving such a reading asks first.
+TEST(TreadWarningGallery, CardsAndQuestion) {
+    theme::applyTheme(*qApp);
+    testing::TempDatabase database;
+    testing::buildSampleFleet(database.db(), today());
+    AppController controller(database.db());
+    controller.load();
+    const InspectionRow latest = controller.treadInspections().front();
+    database.db().saveTreadInspection(latest.tireId, today(), latest.treadDepth + 1.0, "");
+    const InspectionRow other = controller.treadInspections()[1];
+    database.db().saveTreadInspection(other.tireId, today(), other.treadDepth - 6.0, "");
+    controller.load();
+
+    for (const WindowSize& window : kWindows) {
+        TirePage page(controller);
+        page.resize(window.size - QSize(window.size.width() >= 760 ? 230 : 0, 0));
+        page.show();
+        settle();
+        ASSERT_TRUE(page.grab().save(
+            testing::galleryFile(QStringLiteral("tires_needing_check_%1").arg(window.name))));
+    }
+
+    TirePage page(controller);
+    page.resize(1050, 720);
+    page.show();
+    const Tire* tire = nullptr;
+    for (const Tire& each : controller.tires()) {
+        if (each.id == latest.tireId) {
+            tire = &each;
+        }
+    }
+    ASSERT_NE(tire, nullptr);
+    auto* dialog = static_cast<InspectionDialog*>(page.openInspectionDialog(*tire));
+    dialog->depthField()->edit()->setText(QString::number(latest.treadDepth + 2.0));
+    settle();
+    QImage question;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* asked = QApplication::activeModalWidget(); asked && asked != dialog) {
+            question = asked->grab().toImage();
+            static_cast<QDialog*>(asked)->reject();
+        }
+    });
+    dialog->confirm();
+    ASSERT_FALSE(question.isNull());
+    EXPECT_TRUE(question.save(testing::galleryFile(QStringLiteral("inspection_tread_warning"))));
+    dialog->reject();
+}
+
+} // namespace
+
+} // namespace rolvane
