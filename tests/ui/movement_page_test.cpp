@@ -15,6 +15,7 @@
 #include "ui/movement_page/tire_history_dialog.h"
 #include "ui/movement_page/tire_mime.h"
 #include "ui/movement_page/tire_tooltip.h"
+#include "ui/movement_page/truck_diagram.h"
 #include "ui/movement_page/vehicle_card.h"
 #include "ui/movement_page/vehicle_grid.h"
 #include "ui/theme.h"
@@ -28,6 +29,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+
+#include <algorithm>
+#include <unordered_map>
 
 namespace rolvane {
 namespace {
@@ -325,6 +329,39 @@ TEST(MovementPageEmpty, WithoutVehiclesInUseTheStripStaysAndTheEmptyStateShows) 
     ASSERT_NE(page.findChild<EmptyState*>(), nullptr);
     EXPECT_EQ(page.findChild<EmptyState*>()->message(), "先に「車両・距離」で車両を登録してください。");
     EXPECT_EQ(page.storageArea()->chips().size(), 1);
+}
+
+// A large fleet opens with the diagrams a screen can show and makes the rest once control is back in
+// the event loop, each after the cards above it in the Tab order.
+TEST(MovementPageLarge, MakesTheFirstDiagramsAtOnceAndTheRestAfterInCardOrder) {
+    testing::TempDatabase database;
+    for (int unit = 1; unit <= 30; ++unit) {
+        testing::addVehicle(database.db(), std::to_string(unit) + "号車");
+    }
+    AppController controller(database.db());
+    controller.load();
+    MovementPage page(controller);
+    page.show();
+    const QList<VehicleCard*> cards = page.vehicleGrid()->cards();
+    ASSERT_EQ(cards.size(), 30);
+    EXPECT_EQ(std::count_if(cards.begin(), cards.end(), [](VehicleCard* card) { return card->hasDiagram(); }),
+              12);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return std::all_of(cards.begin(), cards.end(), [](VehicleCard* card) { return card->hasDiagram(); });
+    }));
+
+    std::unordered_map<const QWidget*, int> tabPlace;
+    int place = 0;
+    for (QWidget* widget = page.nextInFocusChain(); widget != &page; widget = widget->nextInFocusChain()) {
+        tabPlace.emplace(widget, place++);
+    }
+    int previous = -1;
+    for (VehicleCard* card : cards) {
+        const auto* firstSlot = card->diagram()->findChild<PositionTarget*>();
+        ASSERT_TRUE(tabPlace.contains(firstSlot)) << card->accessibleName().toStdString();
+        EXPECT_GT(tabPlace[firstSlot], previous) << card->accessibleName().toStdString();
+        previous = tabPlace[firstSlot];
+    }
 }
 
 } // namespace

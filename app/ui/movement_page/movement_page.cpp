@@ -13,13 +13,20 @@
 #include "ui/theme.h"
 
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace rolvane {
 
 namespace {
+
+// More cards than a screen shows at once, and every card of a small fleet: those open complete.
+constexpr int kDiagramsAtOnce = 12;
+// The rest a few at a time, so that input is answered in between.
+constexpr int kDiagramsPerTurn = 8;
 
 // Taken out at once, deleted once control is back in the event loop: a drag from one of its chips
 // may still be running.
@@ -121,6 +128,26 @@ void MovementPage::refreshVehicles() {
     }
     m_grid->setVisible(!cards.isEmpty());
     m_noVehicles->setVisible(cards.isEmpty());
+    makeDiagrams(kDiagramsAtOnce);
+}
+
+void MovementPage::makeDiagrams(int count) {
+    const QList<VehicleCard*> cards = m_grid->cards();
+    auto next = cards.begin();
+    for (; next != cards.end() && count > 0; ++next) {
+        if (!(*next)->hasDiagram()) {
+            (*next)->diagram();
+            --count;
+        }
+    }
+    const bool more = std::any_of(next, cards.end(), [](VehicleCard* card) { return !card->hasDiagram(); });
+    if (more && !m_diagramsQueued) {
+        m_diagramsQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_diagramsQueued = false;
+            makeDiagrams(kDiagramsPerTurn);
+        });
+    }
 }
 
 } // namespace rolvane

@@ -40,6 +40,9 @@ private:
     // Only what changed is built again: a large fleet has thousands of chips.
     void refreshStorage();
     void refreshVehicles();
+    // Makes the diagrams of up to `count` cards that have none yet, top to bottom, so that the Tab
+    // order follows the cards; what is left is made after the events already queued.
+    void makeDiagrams(int count);
 
     MovementActions m_actions;
     Chip* m_vehicleCount;
@@ -49,6 +52,7 @@ private:
     StorageArea* m_storage = nullptr;
     VehicleGrid* m_grid;
     QWidget* m_noVehicles;
+    bool m_diagramsQueued = false;
 };
 
 } // namespace rolvane

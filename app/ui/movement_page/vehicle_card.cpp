@@ -1,5 +1,6 @@
 #include "ui/movement_page/vehicle_card.h"
 
+#include "presentation/diagram_geometry.h"
 #include "ui/common/elided_label.h"
 #include "ui/common/formats.h"
 #include "ui/common/icons.h"
@@ -13,7 +14,8 @@
 namespace rolvane {
 
 VehicleCard::VehicleCard(MovementActions& actions, VehicleCardContent content, QWidget* parent)
-    : Card(parent), m_content(std::move(content)), m_diagram(new TruckDiagram(actions, m_content, this)) {
+    : Card(parent), m_actions(actions), m_content(std::move(content)), m_placeholder(new QWidget(this)) {
+    m_placeholder->setFixedHeight(diagram::kFrameHeight);
     const Vehicle& vehicle = m_content.vehicle;
     setObjectName(QStringLiteral("vehicleCard"));
     setAccessibleName(toQString(vehicle.unitName));
@@ -38,7 +40,19 @@ VehicleCard::VehicleCard(MovementActions& actions, VehicleCardContent content, Q
     header->addWidget(registration, 0);
     body()->setSpacing(12);
     body()->addLayout(header);
-    body()->addWidget(m_diagram);
+    body()->addWidget(m_placeholder);
+}
+
+TruckDiagram* VehicleCard::diagram() {
+    if (!m_diagram) {
+        m_diagram = new TruckDiagram(m_actions, m_content, this);
+        delete body()->replaceWidget(m_placeholder, m_diagram);
+        delete m_placeholder;
+        m_placeholder = nullptr;
+        // A child made after its card was shown stays hidden until told.
+        m_diagram->show();
+    }
+    return m_diagram;
 }
 
 } // namespace rolvane

@@ -1,6 +1,8 @@
 #pragma once
 
 // One vehicle in use: a header line (truck icon, unit name, registration number) over its diagram.
+// The diagram holds most of the screen's widgets, so it is made on first need: until then an empty
+// area of its height keeps the card's size.
 
 #include "domain/records.h"
 #include "ui/common/card.h"
@@ -14,13 +16,17 @@ class VehicleCard : public Card {
     Q_OBJECT
 public:
     VehicleCard(MovementActions& actions, VehicleCardContent content, QWidget* parent = nullptr);
-    TruckDiagram* diagram() const { return m_diagram; }
+    // Makes the diagram when it is not there yet.
+    TruckDiagram* diagram();
+    bool hasDiagram() const { return m_diagram != nullptr; }
     std::int64_t vehicleId() const { return m_content.vehicle.id.value_or(-1); }
     const VehicleCardContent& content() const { return m_content; }
 
 private:
+    MovementActions& m_actions;
     VehicleCardContent m_content;
-    TruckDiagram* m_diagram;
+    QWidget* m_placeholder;
+    TruckDiagram* m_diagram = nullptr;
 };
 
 } // namespace rolvane
