@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build git
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6svg6-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libxkbcommon-dev
   libsqlite3-dev libsqlitecpp-dev sqlite3
   libxlsxwriter-dev liborcus-dev
   fonts-noto-cjk fonts-material-design-icons-iconfont
