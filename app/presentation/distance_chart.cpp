@@ -74,8 +74,9 @@ DistanceChart distanceChart(const Vehicle& vehicle, const std::vector<MeterRow>&
         largest = std::max(largest, double(newestFirst[index].value_or(0)));
     }
 
-    const MonthlyTotal total =
-        MonthlyTotal::of(detail::monthlyDistances(meterRows, vehicleId, averageMonths, today));
+    // The averaging period is the newest months of the same series.
+    const auto periodEnd = newestFirst.begin() + std::min(averageMonths, kDistanceChartMonths);
+    const MonthlyTotal total = MonthlyTotal::of({newestFirst.begin(), periodEnd});
     if (total.monthsWithData > 0) {
         chart.averageKm = double(total.distanceSum) / total.monthsWithData;
         chart.averageLabel =
