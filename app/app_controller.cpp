@@ -1,5 +1,6 @@
 #include "app_controller.h"
 
+#include "data/list_order.h"
 #include "domain/natural_order.h"
 #include "services/backup_restore.h"
 #include "services/excel_export.h"
@@ -31,16 +32,16 @@ enum List : unsigned {
 // What the program's first screen shows: the tires and where they are mounted.
 constexpr unsigned kStartLists = vehicleList | tireList | brandList | mountedList | settingValues;
 
-// Which lists each write can change. A list is stale when a table it reads was written: the readings
-// show unit names and the numbers of the tires installed or removed at them, the installations show
-// tire numbers and unit names, inspections and replacements show tire numbers. Nothing refers to a
-// new vehicle or tire yet, and a vehicle or tire that something refers to is never deleted.
+// Which lists each write can change, for the writes that reload whole lists. A list is stale when a
+// table it reads was written: the readings show unit names and the numbers of the tires installed or
+// removed at them, the installations show tire numbers and unit names, inspections and replacements
+// show tire numbers. Nothing refers to a new vehicle or tire yet, and a vehicle or tire that something
+// refers to is never deleted. New readings, new tires, inspections, replacements and changes of wheel
+// put their changed rows in place instead (the refresh functions below).
 constexpr unsigned kNewVehicle = vehicleList;
 constexpr unsigned kVehicleEdit = vehicleList | readingList | installationLists;
 constexpr unsigned kVehicleDelete = vehicleList;
-// A reading on a day that has none is a new row; one on a day that has one edits it, and the
-// installations that start or end at it move along.
-constexpr unsigned kNewReading = readingList;
+// An edited reading moves the installations that start or end at it.
 constexpr unsigned kReadingEdit = readingList | installationLists;
 constexpr unsigned kReadingDelete = readingList;
 constexpr unsigned kBrandWrite = brandList;
@@ -49,22 +50,35 @@ constexpr unsigned kNewTires = tireList;
 constexpr unsigned kTireEdit = tireList | readingList | installationLists | inspectionList | replacementList;
 // A deleted tire takes its inspections along.
 constexpr unsigned kTireDelete = tireList | inspectionList | replacementList;
-constexpr unsigned kInspectionWrite = inspectionList;
-constexpr unsigned kReplacementWrite = replacementList;
-// A change of wheel sets the tire's status and writes the vehicle's reading of that day.
+// A change of wheel sets the tire's status and writes the vehicle's reading of that day; read whole
+// when the mounted row it starts from is not in the loaded list.
 constexpr unsigned kWheelChange = tireList | readingList | installationLists;
 constexpr unsigned kInstallationDelete = readingList | installationLists;
 
-// What saving `records` changes, told by the loaded readings: whether any of them edits one.
-unsigned readingWrite(const std::vector<MeterRow>& loaded, const std::vector<MeterRecord>& records) {
-    std::set<std::pair<std::int64_t, std::string>> days;
+std::set<VehicleDay> daysOf(const std::vector<MeterRecord>& records) {
+    std::set<VehicleDay> days;
     for (const MeterRecord& record : records) {
-        days.emplace(record.vehicleId, record.recordDate.text());
+        days.insert({record.vehicleId, record.recordDate});
     }
-    const bool edits = std::any_of(loaded.begin(), loaded.end(), [&](const MeterRow& row) {
-        return days.count({row.vehicleId, row.recordDate}) != 0;
-    });
-    return edits ? kReadingEdit : kNewReading;
+    return days;
+}
+
+// The days as the readings list spells them.
+std::set<std::pair<std::int64_t, std::string>> dayKeys(const std::set<VehicleDay>& days) {
+    std::set<std::pair<std::int64_t, std::string>> keys;
+    for (const VehicleDay& day : days) {
+        keys.emplace(day.vehicleId, day.date.text());
+    }
+    return keys;
+}
+
+constexpr auto inStoreOrder = [](const auto& left, const auto& right) {
+    return storeOrderBefore(left, right);
+};
+constexpr auto inShownOrder = [](const auto& left, const auto& right) { return shownBefore(left, right); };
+
+template <class Row> std::vector<Row> asList(std::optional<Row> row) {
+    return row ? std::vector<Row>{std::move(*row)} : std::vector<Row>{};
 }
 
 } // namespace
@@ -99,6 +113,11 @@ void AppController::loadStartLists() {
 }
 
 void AppController::reload(unsigned lists) {
+    readLists(lists);
+    notifyListeners();
+}
+
+void AppController::readLists(unsigned lists) {
     // Screens list vehicles as people count them (2号車 before 10号車); the export keeps the store's order.
     if (lists & vehicleList) {
         m_vehicles = m_database.vehicles();
@@ -134,7 +153,86 @@ void AppController::reload(unsigned lists) {
             leadTimeOrDefault(m_database.settingInt(kLeadTimeSettingKey, kDefaultLeadTimeMonths));
     }
     m_loadedLists |= lists;
+}
+
+bool AppController::isLoaded(unsigned lists) const {
+    return (m_loadedLists & lists) == lists;
+}
+
+template <class Row, class Stale, class Fresh, class Before>
+void AppController::refreshList(unsigned list, std::vector<Row>& rows, Stale stale, Fresh fresh,
+                                Before before) {
+    if (!isLoaded(list)) {
+        readLists(list);
+        return;
+    }
+    std::erase_if(rows, stale);
+    for (Row& row : fresh()) {
+        rows.insert(std::upper_bound(rows.begin(), rows.end(), row, before), std::move(row));
+    }
+}
+
+void AppController::refreshTire(std::int64_t id) {
+    refreshList(
+        tireList, m_tires, [&](const Tire& tire) { return tire.id == id; },
+        [&] { return asList(m_database.tire(id)); }, inStoreOrder);
+}
+
+void AppController::refreshReadings(const std::set<VehicleDay>& days) {
+    const auto stale = dayKeys(days);
+    refreshList(
+        readingList, m_meterRows,
+        [&](const MeterRow& row) {
+            return stale.count({row.vehicleId, row.recordDate}) != 0;
+        },
+        [&] { return m_database.meterRowsOn(days); }, inShownOrder);
+}
+
+bool AppController::editsAReading(const std::vector<MeterRecord>& records) const {
+    if (!isLoaded(readingList)) {
+        return true;
+    }
+    const auto days = dayKeys(daysOf(records));
+    return std::any_of(m_meterRows.begin(), m_meterRows.end(), [&](const MeterRow& row) {
+        return days.count({row.vehicleId, row.recordDate}) != 0;
+    });
+}
+
+void AppController::refreshAfterSaving(const std::vector<MeterRecord>& records, bool edits) {
+    // An edit moves the installations that start or end at the reading; a new reading is one row.
+    if (edits) {
+        reload(kReadingEdit);
+        return;
+    }
+    refreshReadings(daysOf(records));
     notifyListeners();
+}
+
+void AppController::refreshWheelChange(std::int64_t tireId, const std::set<VehicleDay>& days) {
+    refreshTire(tireId);
+    refreshReadings(days);
+    // Every installation row a change of wheel writes is one of the tire's.
+    const std::vector<InstallationRow> installations = m_database.installationRowsOfTire(tireId);
+    const auto ofTheTire = [&](const InstallationRow& row) { return row.tireId == tireId; };
+    refreshList(
+        installationList, m_installationRows, ofTheTire, [&] { return installations; }, inStoreOrder);
+    const auto mounted = [&] {
+        std::vector<InstallationRow> rows;
+        std::copy_if(installations.begin(), installations.end(), std::back_inserter(rows),
+                     [](const InstallationRow& row) { return !row.endDate; });
+        return rows;
+    };
+    refreshList(mountedList, m_activeInstallations, ofTheTire, mounted, inShownOrder);
+    notifyListeners();
+}
+
+std::optional<InstallationRow> AppController::mountedRow(std::int64_t installationId) const {
+    const auto found = std::find_if(m_activeInstallations.begin(), m_activeInstallations.end(),
+                                    [&](const InstallationRow& row) { return row.id == installationId; });
+    if (found == m_activeInstallations.end()) {
+        return std::nullopt;
+    }
+    return *found;
 }
 
 PlanInputs AppController::planInputs() const {
@@ -179,15 +277,15 @@ void AppController::deleteVehicle(std::int64_t id) {
 }
 
 void AppController::saveMeter(const MeterRecord& record) {
-    const unsigned changed = readingWrite(m_meterRows, {record});
+    const bool edits = editsAReading({record});
     m_database.saveMeterRecord(record);
-    reload(changed);
+    refreshAfterSaving({record}, edits);
 }
 
 void AppController::saveMeters(const std::vector<MeterRecord>& records) {
-    const unsigned changed = readingWrite(m_meterRows, records);
+    const bool edits = editsAReading(records);
     m_database.saveMeterRecords(records);
-    reload(changed);
+    refreshAfterSaving(records, edits);
 }
 
 void AppController::deleteMeter(std::int64_t id) {
@@ -222,7 +320,12 @@ void AppController::setLeadTimeMonths(int months) {
 
 std::int64_t AppController::saveTire(const Tire& tire) {
     const std::int64_t id = m_database.saveTire(tire);
-    reload(tire.id ? kTireEdit : kNewTires);
+    if (tire.id) {
+        reload(kTireEdit);
+    } else {
+        refreshTire(id);
+        notifyListeners();
+    }
     return id;
 }
 
@@ -239,14 +342,24 @@ void AppController::deleteTire(std::int64_t id) {
 void AppController::saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
                                           std::optional<std::int64_t> actualDistance,
                                           std::int64_t plannedDistance, const std::string& notes) {
-    m_database.saveReplacementRecord(tireId, date, reason, actualDistance, plannedDistance, notes);
-    reload(kReplacementWrite);
+    const std::int64_t id =
+        m_database.saveReplacementRecord(tireId, date, reason, actualDistance, plannedDistance, notes);
+    refreshList(
+        replacementList, m_replacementRecords, [](const ReplacementRow&) { return false; },
+        [&] { return asList(m_database.replacementRecord(id)); }, inStoreOrder);
+    notifyListeners();
 }
 
 void AppController::saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
                                         const std::string& notes) {
     m_database.saveTreadInspection(tireId, date, treadDepth, notes);
-    reload(kInspectionWrite);
+    // A second inspection of the tire on one day replaces the first.
+    const std::string day = date.text();
+    refreshList(
+        inspectionList, m_treadInspections,
+        [&](const InspectionRow& row) { return row.tireId == tireId && row.inspectionDate == day; },
+        [&] { return asList(m_database.treadInspection(tireId, date)); }, inStoreOrder);
+    notifyListeners();
 }
 
 void AppController::deleteInstallationHistory(std::int64_t installationId) {
@@ -257,21 +370,31 @@ void AppController::deleteInstallationHistory(std::int64_t installationId) {
 void AppController::install(const Date& date, std::int64_t odometer, TirePosition position,
                             std::int64_t tireId, std::int64_t vehicleId) {
     m_database.install(date, odometer, position, tireId, vehicleId);
-    reload(kWheelChange);
+    refreshWheelChange(tireId, {{vehicleId, date}});
 }
 
 void AppController::move(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
                          std::int64_t destinationVehicleId, TirePosition destinationPosition,
                          std::int64_t startOdometer, const std::string& reason) {
+    const std::optional<InstallationRow> mounted = mountedRow(installationId);
     m_database.move(date, installationId, endOdometer, destinationVehicleId, destinationPosition,
                     startOdometer, reason);
-    reload(kWheelChange);
+    if (mounted) {
+        refreshWheelChange(mounted->tireId, {{mounted->vehicleId, date}, {destinationVehicleId, date}});
+    } else {
+        reload(kWheelChange);
+    }
 }
 
 void AppController::remove(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
                            const std::string& reason) {
+    const std::optional<InstallationRow> mounted = mountedRow(installationId);
     m_database.remove(date, installationId, endOdometer, reason);
-    reload(kWheelChange);
+    if (mounted) {
+        refreshWheelChange(mounted->tireId, {{mounted->vehicleId, date}});
+    } else {
+        reload(kWheelChange);
+    }
 }
 
 std::optional<std::int64_t> AppController::tireDistanceAt(std::int64_t tireId, const Date& date) {

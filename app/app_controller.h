@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,7 +34,8 @@ private:
 };
 
 // Holds everything the screens show. Each operation is one store call, then a reload of the lists that
-// call can change and one notification; a refused call neither reloads nor notifies.
+// call can change (or of just the rows it changed) and one notification; a refused call neither
+// reloads nor notifies.
 class AppController {
 public:
     explicit AppController(AppDatabase& database);
@@ -121,7 +123,27 @@ private:
     // Reads the lists whose bits are set (app_controller.cpp names them) in load's order, then
     // notifies once.
     void reload(unsigned lists);
+    // The same without the notification.
+    void readLists(unsigned lists);
     void notifyListeners();
+    bool isLoaded(unsigned lists) const;
+
+    // The rows a write changed put in their places instead of reading whole lists: the rows of `rows`
+    // that `stale` selects give way to `fresh()`, each placed by the list's order `before`. A list not
+    // read yet is read whole instead. None of the refresh functions notifies unless it says so.
+    template <class Row, class Stale, class Fresh, class Before>
+    void refreshList(unsigned list, std::vector<Row>& rows, Stale stale, Fresh fresh, Before before);
+    void refreshTire(std::int64_t id);
+    void refreshReadings(const std::set<VehicleDay>& days);
+    // Whether saving `records` edits a reading rather than adding new ones; unknown counts as an edit.
+    bool editsAReading(const std::vector<MeterRecord>& records) const;
+    // Reloads after an edit, puts new readings in place otherwise; notifies.
+    void refreshAfterSaving(const std::vector<MeterRecord>& records, bool edits);
+    // After a tire was mounted, moved or taken off: the tire, its installations and the readings of
+    // `days`. Notifies.
+    void refreshWheelChange(std::int64_t tireId, const std::set<VehicleDay>& days);
+    // The mounted tire's row of the loaded list.
+    std::optional<InstallationRow> mountedRow(std::int64_t installationId) const;
 
     AppDatabase& m_database;
     std::vector<Vehicle> m_vehicles;

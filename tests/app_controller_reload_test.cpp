@@ -110,7 +110,8 @@ private:
     }
     Tire newTire() {
         Tire tire;
-        tire.number = "R" + std::to_string(++m_tiresMade);
+        // Lower and upper case, which the store orders alike.
+        tire.number = (number(2) == 0 ? "R" : "r") + std::to_string(++m_tiresMade);
         tire.brand = "ブリヂストン M888";
         tire.size = "11R22.5";
         tire.replacementDistance = 200000;

@@ -214,12 +214,8 @@ TEST_F(Controller, WriteWhoseReloadFailsIsStoredAndReportsTheReloadError) {
     testing::execSql(store.db(),
                      "INSERT INTO tires(number, kind, replacement_distance, management_start_date) "
                      "VALUES ('T2', 'summer', 1, 'someday')");
-    Tire tire;
-    tire.number = "T3";
-    tire.replacementDistance = 1;
-
-    // A new tire reloads the tires, which the unreadable one fails.
-    EXPECT_EQ(testing::failureOf([&] { controller.saveTire(tire); }), "FormatError");
+    // Imported tires reload the tires, which the unreadable one fails.
+    EXPECT_EQ(testing::failureOf([&] { controller.importTires({testing::newTire("T3")}); }), "FormatError");
 
     EXPECT_EQ(store->db().execAndGet("SELECT COUNT(*) FROM tires").getInt(), 2);
     EXPECT_TRUE(controller.tires().empty());

@@ -1,9 +1,8 @@
 #include "data/app_database.h"
 
+#include "data/list_queries.h"
 #include "data/reading_uses.h"
-#include "data/record_rows.h"
 #include "data/schema.h"
-#include "data/statement_row.h"
 #include "domain/errors.h"
 #include "domain/setting_choices.h"
 
@@ -14,6 +13,8 @@
 #include <iostream>
 
 namespace rolvane {
+
+using namespace list_queries;
 
 namespace {
 
@@ -53,42 +54,6 @@ std::size_t rowCount(SQLite::Database& db, const char* countSql) {
     SQLite::Statement count(db, countSql);
     return std::size_t(AppDatabase::firstIntValue(count).value_or(0));
 }
-
-template <typename Row>
-std::vector<Row> readRows(SQLite::Database& db, const char* sql, const char* countSql = nullptr) {
-    const std::size_t expectedRows = countSql ? rowCount(db, countSql) : 0;
-    SQLite::Statement query(db, sql);
-    return collectRows<Row>(
-        query, [](const RowMap& row) { return recordFromRow<Row>(row); }, expectedRows);
-}
-
-const char* const kMeterRowsSql = "    SELECT m.*, v.unit_name\n"
-                                  "    FROM meter_records m JOIN vehicles v ON v.id=m.vehicle_id\n"
-                                  "    ORDER BY m.record_date DESC, v.unit_name";
-
-// A tire without a row (only in files written without foreign keys) still makes its installation count.
-const char* const kInstallationEndsSql =
-    "SELECT i.id, i.vehicle_id, i.start_date, i.start_odometer, i.end_date, i.end_odometer,\n"
-    "       t.number tire_number\n"
-    "  FROM installations i LEFT JOIN tires t ON t.id=i.tire_id ORDER BY i.id";
-
-const char* const kActiveInstallationsSql =
-    "    SELECT i.*, t.number tire_number, v.unit_name FROM installations i\n"
-    "    JOIN tires t ON t.id=i.tire_id JOIN vehicles v ON v.id=i.vehicle_id\n"
-    "    WHERE i.end_date IS NULL ORDER BY v.unit_name, i.position";
-
-const char* const kInstallationRowsSql =
-    "    SELECT i.*, t.number tire_number, v.unit_name FROM installations i\n"
-    "    JOIN tires t ON t.id=i.tire_id JOIN vehicles v ON v.id=i.vehicle_id\n"
-    "    ORDER BY i.start_date DESC";
-
-const char* const kTreadInspectionsSql = "    SELECT x.*, t.number tire_number FROM tread_inspections x\n"
-                                         "    JOIN tires t ON t.id=x.tire_id\n"
-                                         "    ORDER BY x.inspection_date DESC, t.number";
-
-const char* const kReplacementRecordsSql = "    SELECT r.*, t.number tire_number FROM replacement_records r\n"
-                                           "    JOIN tires t ON t.id=r.tire_id\n"
-                                           "    ORDER BY r.replacement_date DESC, t.number";
 
 const char* const kDashboardSql =
     "SELECT t.*, i.vehicle_id, i.position, i.start_date, i.start_odometer,\n"
@@ -214,11 +179,11 @@ int AppDatabase::fiscalStartMonth() {
 }
 
 std::vector<Vehicle> AppDatabase::vehicles() {
-    return readRows<Vehicle>(db(), "SELECT * FROM vehicles ORDER BY active DESC, unit_name");
+    return readRows<Vehicle>(db(), "SELECT * FROM vehicles ORDER BY active DESC, unit_name", 0);
 }
 
 std::vector<Tire> AppDatabase::tires() {
-    return readRows<Tire>(db(), "SELECT * FROM tires ORDER BY number", "SELECT COUNT(*) FROM tires");
+    return readRows<Tire>(db(), kTires + kTireOrder, rowCount(db(), "SELECT COUNT(*) FROM tires"));
 }
 
 std::vector<std::string> AppDatabase::tireBrandOptions() {
@@ -230,10 +195,10 @@ std::vector<std::string> AppDatabase::tireBrandOptions() {
 std::vector<MeterRow> AppDatabase::meterRows() {
     // One snapshot for both reads, so that another program's write cannot fall between them.
     SQLite::Transaction snapshot(db(), SQLite::TransactionBehavior::DEFERRED);
-    std::vector<MeterRow> rows =
-        readRows<MeterRow>(db(), kMeterRowsSql, "SELECT COUNT(*) FROM meter_records");
-    const ReadingUses uses(
-        readRows<InstallationEnds>(db(), kInstallationEndsSql, "SELECT COUNT(*) FROM installations"));
+    std::vector<MeterRow> rows = readRows<MeterRow>(db(), kMeterRows + kMeterRowOrder,
+                                                    rowCount(db(), "SELECT COUNT(*) FROM meter_records"));
+    const ReadingUses uses(readRows<InstallationEnds>(db(), kInstallationEnds + kInstallationEndOrder,
+                                                      rowCount(db(), "SELECT COUNT(*) FROM installations")));
     snapshot.commit();
     for (MeterRow& row : rows) {
         uses.fill(row);
@@ -242,20 +207,24 @@ std::vector<MeterRow> AppDatabase::meterRows() {
 }
 
 std::vector<InstallationRow> AppDatabase::activeInstallations() {
-    return readRows<InstallationRow>(db(), kActiveInstallationsSql,
-                                     "SELECT COUNT(*) FROM installations WHERE end_date IS NULL");
+    return readRows<InstallationRow>(
+        db(), kInstallationRows + " WHERE i.end_date IS NULL" + kActiveInstallationOrder,
+        rowCount(db(), "SELECT COUNT(*) FROM installations WHERE end_date IS NULL"));
 }
 
 std::vector<InstallationRow> AppDatabase::installationRows() {
-    return readRows<InstallationRow>(db(), kInstallationRowsSql, "SELECT COUNT(*) FROM installations");
+    return readRows<InstallationRow>(db(), kInstallationRows + kInstallationRowOrder,
+                                     rowCount(db(), "SELECT COUNT(*) FROM installations"));
 }
 
 std::vector<InspectionRow> AppDatabase::treadInspections() {
-    return readRows<InspectionRow>(db(), kTreadInspectionsSql, "SELECT COUNT(*) FROM tread_inspections");
+    return readRows<InspectionRow>(db(), kTreadInspections + kTreadInspectionOrder,
+                                   rowCount(db(), "SELECT COUNT(*) FROM tread_inspections"));
 }
 
 std::vector<ReplacementRow> AppDatabase::replacementRecords() {
-    return readRows<ReplacementRow>(db(), kReplacementRecordsSql, "SELECT COUNT(*) FROM replacement_records");
+    return readRows<ReplacementRow>(db(), kReplacementRecords + kReplacementRecordOrder,
+                                    rowCount(db(), "SELECT COUNT(*) FROM replacement_records"));
 }
 
 std::vector<DashboardRow> AppDatabase::dashboardRows() {

@@ -9,10 +9,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace rolvane {
+
+// A vehicle's day: where a reading is kept.
+struct VehicleDay {
+    std::int64_t vehicleId = 0;
+    Date date;
+    auto operator<=>(const VehicleDay&) const = default;
+};
 
 // The one data store: a single SQLite file at schema version 4. Every operation on a closed store
 // throws StateError("データベースが未初期化です"); refusals are StateErrors with the user's message;
@@ -64,6 +72,15 @@ public:
     std::vector<InspectionRow> treadInspections();
     std::vector<ReplacementRow> replacementRecords();
     std::vector<DashboardRow> dashboardRows();
+
+    // The rows of the lists above that one write changed, each as the whole list's read gives it.
+    std::optional<Tire> tire(std::int64_t id);
+    // The readings kept on these days (none where a day has no reading).
+    std::vector<MeterRow> meterRowsOn(const std::set<VehicleDay>& days);
+    // Every installation of the tire, past and present, in no particular order.
+    std::vector<InstallationRow> installationRowsOfTire(std::int64_t tireId);
+    std::optional<InspectionRow> treadInspection(std::int64_t tireId, const Date& date);
+    std::optional<ReplacementRow> replacementRecord(std::int64_t id);
 
     // Vehicles, readings, brand options, settings
     std::int64_t saveVehicle(const Vehicle& vehicle);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace rolvane {
 
@@ -85,20 +86,31 @@ void putInVehicleOrder(std::vector<Vehicle>& vehicles) {
     });
 }
 
+bool shownBefore(const MeterRow& left, const MeterRow& right) {
+    if (left.recordDate != right.recordDate) {
+        return left.recordDate > right.recordDate;
+    }
+    if (left.unitName != right.unitName) {
+        return naturalLess(left.unitName, right.unitName);
+    }
+    return left.vehicleId < right.vehicleId;
+}
+
+bool shownBefore(const InstallationRow& left, const InstallationRow& right) {
+    if (left.unitName != right.unitName) {
+        return naturalLess(left.unitName, right.unitName);
+    }
+    return std::tie(left.vehicleId, left.position) < std::tie(right.vehicleId, right.position);
+}
+
 void putInVehicleOrder(std::vector<MeterRow>& newestFirst) {
-    std::stable_sort(newestFirst.begin(), newestFirst.end(), [](const MeterRow& a, const MeterRow& b) {
-        if (a.recordDate != b.recordDate) {
-            return a.recordDate > b.recordDate;
-        }
-        return naturalLess(a.unitName, b.unitName);
-    });
+    std::sort(newestFirst.begin(), newestFirst.end(),
+              [](const MeterRow& a, const MeterRow& b) { return shownBefore(a, b); });
 }
 
 void putInVehicleOrder(std::vector<InstallationRow>& byVehicleAndPosition) {
-    std::stable_sort(byVehicleAndPosition.begin(), byVehicleAndPosition.end(),
-                     [](const InstallationRow& a, const InstallationRow& b) {
-                         return naturalLess(a.unitName, b.unitName);
-                     });
+    std::sort(byVehicleAndPosition.begin(), byVehicleAndPosition.end(),
+              [](const InstallationRow& a, const InstallationRow& b) { return shownBefore(a, b); });
 }
 
 } // namespace rolvane

@@ -18,4 +18,9 @@ void putInVehicleOrder(std::vector<Vehicle>& vehicles);
 void putInVehicleOrder(std::vector<MeterRow>& newestFirst);
 void putInVehicleOrder(std::vector<InstallationRow>& byVehicleAndPosition);
 
+// The two orders above for readings and mounted tires, total (vehicles of one name by id) so that a
+// changed row has one place among the others.
+bool shownBefore(const MeterRow& left, const MeterRow& right);
+bool shownBefore(const InstallationRow& left, const InstallationRow& right);
+
 } // namespace rolvane
