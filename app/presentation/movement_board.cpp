@@ -3,14 +3,51 @@
 #include "presentation/movement_texts.h"
 #include "presentation/tire_history_texts.h"
 
+#include <algorithm>
+#include <iterator>
+#include <unordered_set>
+
 namespace rolvane {
 
-MovementBoard::MovementBoard(std::vector<Vehicle> vehicles, std::vector<Tire> tires,
+namespace {
+
+// The tires that are stored or mounted and `alsoTire`, in the list's order.
+std::vector<Tire> tiresOnTheBoard(const std::vector<Tire>& tires,
+                                  const std::vector<InstallationRow>& activeInstallations,
+                                  std::optional<std::int64_t> alsoTire) {
+    std::unordered_set<std::int64_t> mounted;
+    for (const InstallationRow& row : activeInstallations) {
+        mounted.insert(row.tireId);
+    }
+    std::vector<Tire> onTheBoard;
+    std::copy_if(tires.begin(), tires.end(), std::back_inserter(onTheBoard), [&](const Tire& tire) {
+        return tire.status != TireStatus::disposed || mounted.count(tire.id.value_or(-1)) != 0 ||
+               (alsoTire && tire.id == alsoTire);
+    });
+    return onTheBoard;
+}
+
+std::vector<InstallationRow> installationsOf(const std::vector<Tire>& tires,
+                                             const std::vector<InstallationRow>& installationRows) {
+    std::unordered_set<std::int64_t> ids;
+    for (const Tire& tire : tires) {
+        ids.insert(tire.id.value_or(-1));
+    }
+    std::vector<InstallationRow> rows;
+    std::copy_if(installationRows.begin(), installationRows.end(), std::back_inserter(rows),
+                 [&](const InstallationRow& row) { return ids.count(row.tireId) != 0; });
+    return rows;
+}
+
+} // namespace
+
+MovementBoard::MovementBoard(std::vector<Vehicle> vehicles, const std::vector<Tire>& tires,
                              std::vector<InstallationRow> activeInstallations,
-                             std::vector<InstallationRow> installationRows,
-                             const std::vector<MeterRow>& meterRows)
-    : m_vehicles(std::move(vehicles)), m_tires(std::move(tires)),
-      m_activeInstallations(std::move(activeInstallations)), m_installationRows(std::move(installationRows)),
+                             const std::vector<InstallationRow>& installationRows,
+                             const std::vector<MeterRow>& meterRows, std::optional<std::int64_t> alsoTire)
+    : m_vehicles(std::move(vehicles)), m_tires(tiresOnTheBoard(tires, activeInstallations, alsoTire)),
+      m_activeInstallations(std::move(activeInstallations)),
+      m_installationRows(installationsOf(m_tires, installationRows)),
       m_history(m_installationRows, meterRows) {
     for (const Vehicle& vehicle : m_vehicles) {
         if (vehicle.active) {

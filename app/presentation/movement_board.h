@@ -53,12 +53,16 @@ struct DropDecision {
 };
 
 // The movement screen's view of the loaded lists, taken once per refresh. It keeps its own copies,
-// so dialogs opened from it stay valid across reloads.
+// so dialogs opened from it stay valid across reloads. Only the tires that can be on the screen are
+// copied (stored or mounted ones, with their installations), and `alsoTire` where one is named: a
+// disposed tire never shows, and a large fleet's register is mostly disposed tires.
 class MovementBoard {
 public:
-    MovementBoard(std::vector<Vehicle> vehicles, std::vector<Tire> tires,
+    MovementBoard(std::vector<Vehicle> vehicles, const std::vector<Tire>& tires,
                   std::vector<InstallationRow> activeInstallations,
-                  std::vector<InstallationRow> installationRows, const std::vector<MeterRow>& meterRows);
+                  const std::vector<InstallationRow>& installationRows,
+                  const std::vector<MeterRow>& meterRows,
+                  std::optional<std::int64_t> alsoTire = std::nullopt);
     MovementBoard(const MovementBoard&) = delete;
     MovementBoard& operator=(const MovementBoard&) = delete;
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace rolvane {
 namespace {
 
@@ -97,6 +99,29 @@ TEST_F(Board, DragDataOfAnInstallationThatIsNoLongerOpenIsNothing) {
     EXPECT_FALSE(m_board.dragData(2, 19).has_value());
     EXPECT_FALSE(m_board.dragData(1, 20).has_value());
     EXPECT_FALSE(m_board.dragData(77, std::nullopt).has_value());
+}
+
+// A disposed tire never shows on the movement screen, so the board leaves it out unless it is asked
+// for (the tires screen opens any tire's history).
+TEST(BoardTires, HoldsADisposedTireAndItsHistoryOnlyWhenAskedFor) {
+    InstallationRow finished = openRow(30, 3, "T-003", 1, "1号車", "frontLeft");
+    finished.endDate = "2024-02-10";
+    const auto board = [&](std::optional<std::int64_t> alsoTire) {
+        return std::make_unique<MovementBoard>(
+            std::vector{vehicle(1, "1号車")},
+            std::vector{tire(1, "T-001", TireStatus::stored), tire(3, "T-003", TireStatus::disposed)},
+            std::vector<InstallationRow>{}, std::vector{finished}, std::vector<MeterRow>{}, alsoTire);
+    };
+
+    const auto onScreen = board(std::nullopt);
+    EXPECT_EQ(onScreen->tire(3), nullptr);
+    EXPECT_TRUE(onScreen->history().rowsOf(3).empty());
+    EXPECT_NE(onScreen->tire(1), nullptr);
+
+    const auto withTheTire = board(3);
+    ASSERT_NE(withTheTire->tire(3), nullptr);
+    ASSERT_EQ(withTheTire->finishedRowsOf(3).size(), 1u);
+    EXPECT_EQ(withTheTire->finishedRowsOf(3).front().id, 30);
 }
 
 TEST(MovementChecks, OdometerFieldsByDialog) {

@@ -22,10 +22,10 @@ namespace rolvane {
 MovementActions::MovementActions(AppController& controller, QWidget* screen)
     : m_controller(controller), m_screen(screen) {}
 
-void MovementActions::loadBoard() {
+void MovementActions::loadBoard(std::optional<std::int64_t> alsoTire) {
     m_board = std::make_shared<const MovementBoard>(
         m_controller.vehicles(), m_controller.tires(), m_controller.activeInstallations(),
-        m_controller.installationRows(), m_controller.meterRows());
+        m_controller.installationRows(), m_controller.meterRows(), alsoTire);
 }
 
 std::optional<TireDragData> MovementActions::dragDataOf(const QMimeData* mime) const {

@@ -26,8 +26,9 @@ public:
 
     // The board the next actions work on (the screen's latest refresh).
     void setBoard(std::shared_ptr<const MovementBoard> board) { m_board = std::move(board); }
-    // Makes the board afresh from the controller's lists.
-    void loadBoard();
+    // Makes the board afresh from the controller's lists, holding `alsoTire` too where one is named
+    // (a disposed tire's history is opened from the tires screen).
+    void loadBoard(std::optional<std::int64_t> alsoTire = std::nullopt);
     const std::shared_ptr<const MovementBoard>& board() const { return m_board; }
 
     // The tire chip's data a drag carries, as the board knows it now; nothing for other data.

@@ -7,11 +7,12 @@
 #include "ui/movement_page/position_target.h"
 #include "ui/theme.h"
 
-#include <QFile>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -48,6 +49,26 @@ QWidget* createNamePlate(const Vehicle& vehicle, QWidget* parent) {
     layout->addWidget(icon, 0, Qt::AlignVCenter);
     layout->addLayout(texts, 1);
     return plate;
+}
+
+// The picture at a size, shared by every diagram of that size: decoding and scaling it cost more
+// than the rest of a diagram. Null when the picture is missing.
+QPixmap truckPicture(const QSize& size, qreal ratio) {
+    const QString key =
+        QStringLiteral("truckTopView/%1x%2@%3").arg(size.width()).arg(size.height()).arg(ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) {
+        return picture;
+    }
+    static const QImage source(kPicturePath);
+    if (source.isNull()) {
+        return picture;
+    }
+    picture =
+        QPixmap::fromImage(source.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    picture.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 QRect toRect(const diagram::Box& box, const QPoint& origin) {
@@ -113,7 +134,6 @@ void TruckDiagram::resizeEvent(QResizeEvent*) {
     const QSize plate = m_namePlate->sizeHint().boundedTo(QSize(diagram::kNamePlateMaxWidth, area.height()));
     m_namePlate->setGeometry(area.left() + int(diagram::kNamePlateLeft),
                              area.top() + int(diagram::kNamePlateTop), plate.width(), plate.height());
-    m_scaledPicture = QPixmap();
 }
 
 void TruckDiagram::paintEvent(QPaintEvent*) {
@@ -126,16 +146,11 @@ void TruckDiagram::paintEvent(QPaintEvent*) {
     painter.drawPath(frame);
 
     const QRect area = this->area();
-    if (m_scaledPicture.isNull() && QFile::exists(kPicturePath)) {
-        const qreal ratio = devicePixelRatioF();
-        m_scaledPicture = QPixmap(kPicturePath)
-                              .scaled(area.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_scaledPicture.setDevicePixelRatio(ratio);
-    }
-    if (m_scaledPicture.isNull()) {
+    const QPixmap picture = truckPicture(area.size(), devicePixelRatioF());
+    if (picture.isNull()) {
         paintTruckOutline(painter, area);
     } else {
-        painter.drawPixmap(area.topLeft(), m_scaledPicture);
+        painter.drawPixmap(area.topLeft(), picture);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "ui/movement_page/movement_actions.h"
 
 #include <QList>
-#include <QPixmap>
 #include <QWidget>
 
 namespace rolvane {
@@ -31,7 +30,6 @@ protected:
 private:
     QWidget* m_namePlate;
     QList<PositionTarget*> m_slots;
-    QPixmap m_scaledPicture;
 };
 
 } // namespace rolvane

@@ -284,7 +284,7 @@ FormDialog* TirePage::openReplacementDialog(const Tire& tire) {
 }
 
 void TirePage::openHistory(const Tire& tire) {
-    m_historyActions.loadBoard();
+    m_historyActions.loadBoard(tire.id);
     m_historyActions.showTireDetails(tire);
 }
 
