@@ -2,12 +2,14 @@
 
 #include "data/list_order.h"
 #include "domain/natural_order.h"
+#include "domain/sorted_rows.h"
 #include "services/backup_restore.h"
 #include "services/excel_export.h"
 #include "services/purchase_export.h"
 #include "services/spreadsheet_reader.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace rolvane {
@@ -63,13 +65,20 @@ std::set<VehicleDay> daysOf(const std::vector<MeterRecord>& records) {
     return days;
 }
 
-// The days as the readings list spells them.
-std::set<std::pair<std::int64_t, std::string>> dayKeys(const std::set<VehicleDay>& days) {
-    std::set<std::pair<std::int64_t, std::string>> keys;
+// The vehicles of each day, by the date text that the readings list holds.
+using DaysByDate = std::map<std::string, std::set<std::int64_t>, std::less<>>;
+
+DaysByDate byDate(const std::set<VehicleDay>& days) {
+    DaysByDate dates;
     for (const VehicleDay& day : days) {
-        keys.emplace(day.vehicleId, day.date.text());
+        dates[day.date.text()].insert(day.vehicleId);
     }
-    return keys;
+    return dates;
+}
+
+bool isOnADay(const MeterRow& row, const DaysByDate& days) {
+    const auto date = days.find(row.recordDate);
+    return date != days.end() && date->second.count(row.vehicleId) != 0;
 }
 
 constexpr auto inStoreOrder = [](const auto& left, const auto& right) {
@@ -166,10 +175,7 @@ void AppController::refreshList(unsigned list, std::vector<Row>& rows, Stale sta
         readLists(list);
         return;
     }
-    std::erase_if(rows, stale);
-    for (Row& row : fresh()) {
-        rows.insert(std::upper_bound(rows.begin(), rows.end(), row, before), std::move(row));
-    }
+    replaceSortedRows(rows, stale, fresh(), before);
 }
 
 void AppController::refreshTire(std::int64_t id) {
@@ -179,12 +185,9 @@ void AppController::refreshTire(std::int64_t id) {
 }
 
 void AppController::refreshReadings(const std::set<VehicleDay>& days) {
-    const auto stale = dayKeys(days);
+    const DaysByDate stale = byDate(days);
     refreshList(
-        readingList, m_meterRows,
-        [&](const MeterRow& row) {
-            return stale.count({row.vehicleId, row.recordDate}) != 0;
-        },
+        readingList, m_meterRows, [&](const MeterRow& row) { return isOnADay(row, stale); },
         [&] { return m_database.meterRowsOn(days); }, inShownOrder);
 }
 
@@ -192,10 +195,9 @@ bool AppController::editsAReading(const std::vector<MeterRecord>& records) const
     if (!isLoaded(readingList)) {
         return true;
     }
-    const auto days = dayKeys(daysOf(records));
-    return std::any_of(m_meterRows.begin(), m_meterRows.end(), [&](const MeterRow& row) {
-        return days.count({row.vehicleId, row.recordDate}) != 0;
-    });
+    const DaysByDate days = byDate(daysOf(records));
+    return std::any_of(m_meterRows.begin(), m_meterRows.end(),
+                       [&](const MeterRow& row) { return isOnADay(row, days); });
 }
 
 void AppController::refreshAfterSaving(const std::vector<MeterRecord>& records, bool edits) {

@@ -243,16 +243,22 @@ TEST_F(MovementPageTest, RefreshRebuildsOnlyWhatChanged) {
     EXPECT_FALSE(slotOf(m_fleet.second, TirePosition::frontRight)->isOccupied());
     EXPECT_NE(page().storageArea(), strip);
     EXPECT_EQ(page().storageArea()->chips().size(), 3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull()) << "a replaced card is deleted";
 
-    // A new reading of 1号車 changes the distance in its tires' details.
-    const QString before = chipOf(m_fleet.frontLeftTire)->details();
+    // A new reading of 1号車 changes only the distance in its tires' texts: the card stays.
+    const QPointer<TireChip> chip = chipOf(m_fleet.frontLeftTire);
+    const QString details = chip->details();
+    const QString summary = chip->accessibleDescription();
     m_database->saveMeterRecord({m_fleet.first, {2024, 7, 31}, 17000, false});
     m_controller.load();
-    EXPECT_NE(cardOf(m_fleet.first), first);
-    EXPECT_NE(chipOf(m_fleet.frontLeftTire)->details(), before);
+    EXPECT_EQ(cardOf(m_fleet.first), first);
+    EXPECT_EQ(chipOf(m_fleet.frontLeftTire), chip);
+    EXPECT_NE(chip->details(), details);
+    EXPECT_NE(chip->accessibleDescription(), summary);
+    EXPECT_EQ(slotOf(m_fleet.first, TirePosition::frontLeft)->accessibleDescription(),
+              chip->accessibleDescription());
     EXPECT_EQ(cardOf(m_fleet.third), third);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(first.isNull()) << "a replaced card is deleted";
 }
 
 TEST_F(MovementPageTest, ARenamedVehicleMovesItsCardAndEveryCardKeepsOneCell) {

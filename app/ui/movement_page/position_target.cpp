@@ -130,6 +130,13 @@ void PositionTarget::dropped(const TireDragData& data) {
     actions().handleDrop(data, m_vehicle, m_position);
 }
 
+void PositionTarget::setTexts(const ChipContent& mounted) {
+    setAccessibleDescription(toQString(mounted.summary));
+    if (m_chip) {
+        m_chip->setTexts(mounted);
+    }
+}
+
 void PositionTarget::press() {
     if (m_chip) {
         actions().showTireDetails(m_chip->data().tire);

@@ -26,6 +26,8 @@ public:
     // The mounted tire's chip, or null.
     TireChip* chip() const { return m_chip; }
     void press();
+    // The texts of `mounted`, for the same tire as the chip's.
+    void setTexts(const ChipContent& mounted);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

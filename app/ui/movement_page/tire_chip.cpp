@@ -102,6 +102,11 @@ void TireChip::paintEvent(QPaintEvent*) {
     paintChip(painter, rect());
 }
 
+void TireChip::setTexts(const ChipContent& content) {
+    m_details = toQString(content.details);
+    setAccessibleDescription(toQString(content.summary));
+}
+
 QPixmap TireChip::dragPixmap() const {
     const qreal ratio = devicePixelRatioF();
     const QSizeF scaled = QSizeF(size()) * dragScale;

@@ -28,6 +28,8 @@ public:
     explicit TireChip(const ChipContent& content, QWidget* parent = nullptr);
 
     const TireDragData& data() const { return m_data; }
+    // The texts of `content`, for the same tire in the same place.
+    void setTexts(const ChipContent& content);
     QString details() const { return m_details; }
     // The chip drawn dragScale times larger, for the copy that follows the pointer.
     QPixmap dragPixmap() const;

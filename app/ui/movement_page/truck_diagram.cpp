@@ -121,6 +121,14 @@ PositionTarget* TruckDiagram::slotAt(TirePosition position) const {
     return nullptr;
 }
 
+void TruckDiagram::setTexts(const VehicleCardContent& content) {
+    for (qsizetype i = 0; i < m_slots.size(); ++i) {
+        if (const auto& mounted = content.positions.at(std::size_t(i))) {
+            m_slots[i]->setTexts(*mounted);
+        }
+    }
+}
+
 QRect TruckDiagram::area() const {
     return rect().adjusted(diagram::kAreaInset, diagram::kAreaInset, -diagram::kAreaInset,
                            -diagram::kAreaInset);

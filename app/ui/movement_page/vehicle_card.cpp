@@ -43,6 +43,13 @@ VehicleCard::VehicleCard(MovementActions& actions, VehicleCardContent content, Q
     body()->addWidget(m_placeholder);
 }
 
+void VehicleCard::setTexts(VehicleCardContent content) {
+    m_content = std::move(content);
+    if (m_diagram) {
+        m_diagram->setTexts(m_content);
+    }
+}
+
 TruckDiagram* VehicleCard::diagram() {
     if (!m_diagram) {
         m_diagram = new TruckDiagram(m_actions, m_content, this);
