@@ -7,43 +7,65 @@
 namespace rolvane {
 
 // Puts `fresh` in place of the rows of `rows` that `stale` selects, keeping the list in the strict
-// total order `before`. A fresh row that takes the place of the stale row with its id (between the
-// same neighbours) is written where that row stands; only rows that come or go shift the list, which
-// on a large fleet holds tens of thousands of rows.
+// total order `before`. Fresh rows that come back with a stale row's id are written where that row
+// stands when they are still in order there, so that only rows that come or go shift the list,
+// which on a large fleet holds tens of thousands of rows.
 template <class Row, class Stale, class Before>
 void replaceSortedRows(std::vector<Row>& rows, Stale stale, std::vector<Row> fresh, Before before) {
+    std::vector<char> leaves(rows.size(), 0);
     std::vector<std::size_t> staleAt;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (stale(rows[i])) {
+            leaves[i] = 1;
             staleAt.push_back(i);
         }
     }
-    const auto isStale = [&](std::size_t i) { return std::binary_search(staleAt.begin(), staleAt.end(), i); };
-    const auto fitsAt = [&](std::size_t i, const Row& row) {
-        const bool afterPrevious = i == 0 || (!isStale(i - 1) && before(rows[i - 1], row));
-        const bool beforeNext = i + 1 == rows.size() || (!isStale(i + 1) && before(row, rows[i + 1]));
-        return afterPrevious && beforeNext;
-    };
     std::vector<Row> arriving;
+    std::vector<std::size_t> rewritten;
     for (Row& row : fresh) {
-        const auto same =
-            std::find_if(staleAt.begin(), staleAt.end(), [&](std::size_t i) { return rows[i].id == row.id; });
-        if (same != staleAt.end() && fitsAt(*same, row)) {
-            rows[*same] = std::move(row);
-            staleAt.erase(same);
-        } else {
+        const auto same = std::find_if(staleAt.begin(), staleAt.end(),
+                                       [&](std::size_t i) { return leaves[i] && rows[i].id == row.id; });
+        if (same == staleAt.end()) {
             arriving.push_back(std::move(row));
+            continue;
+        }
+        rows[*same] = std::move(row);
+        leaves[*same] = 0;
+        rewritten.push_back(*same);
+    }
+    // The rows that stay were in order among themselves; the list is in order when each rewritten
+    // row is in order with its staying neighbours. Otherwise the rewritten rows are placed anew.
+    const auto inOrder = [&](std::size_t at) {
+        for (std::size_t i = at; i-- > 0;) {
+            if (!leaves[i]) {
+                if (!before(rows[i], rows[at])) {
+                    return false;
+                }
+                break;
+            }
+        }
+        for (std::size_t i = at + 1; i < rows.size(); ++i) {
+            if (!leaves[i]) {
+                return before(rows[at], rows[i]);
+            }
+        }
+        return true;
+    };
+    if (!std::all_of(rewritten.begin(), rewritten.end(), inOrder)) {
+        for (const std::size_t i : rewritten) {
+            leaves[i] = 1;
+            arriving.push_back(std::move(rows[i]));
         }
     }
-    if (!staleAt.empty()) {
-        std::size_t kept = staleAt.front();
-        auto next = staleAt.begin();
-        for (std::size_t i = staleAt.front(); i < rows.size(); ++i) {
-            if (next != staleAt.end() && *next == i) {
-                ++next;
-                continue;
+    if (std::find(leaves.begin(), leaves.end(), 1) != leaves.end()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!leaves[i]) {
+                if (kept != i) {
+                    rows[kept] = std::move(rows[i]);
+                }
+                ++kept;
             }
-            rows[kept++] = std::move(rows[i]);
         }
         rows.erase(rows.begin() + std::ptrdiff_t(kept), rows.end());
     }
