@@ -10,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace rolvane::bench {
@@ -82,6 +84,90 @@ void readingOnMovementScreen(benchmark::State& state) {
     }
 }
 
+// The movement screen on a copy of the large fleet, with a new stored tire, a day after every reading
+// and each vehicle's odometer on that day, for the changes of wheel a user makes there.
+class WheelChangeBench {
+public:
+    WheelChangeBench() : m_fleet(workingCopy("large")) {
+        AppController& controller = m_fleet.controller;
+        m_day = Date::parse(controller.meterRows().front().recordDate).addDays(1);
+        Tire tire;
+        tire.number = "BENCH-WHEEL";
+        tire.replacementDistance = 240000;
+        tire.initialDistance = 0;
+        tire.managementStartDate = m_day;
+        m_tire = controller.saveTire(tire);
+        m_screen = showScreen(kMovementScreen, controller);
+        m_refresh = controller.addListener([this] { m_screen->refresh(); });
+    }
+
+    AppController& controller() { return m_fleet.controller; }
+    std::int64_t tire() const { return m_tire; }
+    const Date& day() const { return m_day; }
+    // The first vehicles in use, whose cards open the screen.
+    std::int64_t vehicle(std::size_t index) const { return *m_fleet.controller.vehicles().at(index).id; }
+    std::int64_t odometer(std::size_t index) const {
+        std::int64_t latest = 0;
+        for (const MeterRow& row : m_fleet.controller.meterRows()) {
+            if (row.vehicleId == vehicle(index)) {
+                latest = std::max(latest, row.odometer);
+            }
+        }
+        return latest + 100;
+    }
+    std::int64_t mountedInstallation() const {
+        for (const InstallationRow& row : m_fleet.controller.activeInstallations()) {
+            if (row.tireId == m_tire) {
+                return row.id;
+            }
+        }
+        throw std::logic_error("the tire is not mounted");
+    }
+    void paint() {
+        m_screen->repaint();
+        QApplication::processEvents();
+    }
+
+private:
+    LoadedFleet m_fleet;
+    Date m_day;
+    std::int64_t m_tire = 0;
+    std::unique_ptr<Screen> m_screen;
+    ListenerHandle m_refresh;
+};
+
+// A stored tire mounted on the first vehicle, with the screen's refresh; taking it off again is not
+// measured.
+void installOnMovementScreen(benchmark::State& state) {
+    WheelChangeBench bench;
+    const std::int64_t odometer = bench.odometer(0);
+    for (auto _ : state) {
+        bench.controller().install(bench.day(), odometer, TirePosition::other, bench.tire(),
+                                   bench.vehicle(0));
+        bench.paint();
+        state.PauseTiming();
+        bench.controller().remove(bench.day(), bench.mountedInstallation(), odometer, "その他");
+        bench.paint();
+        state.ResumeTiming();
+    }
+}
+
+// A mounted tire moved between the first two vehicles, with the screen's refresh.
+void moveOnMovementScreen(benchmark::State& state) {
+    WheelChangeBench bench;
+    const std::int64_t odometers[] = {bench.odometer(0), bench.odometer(1)};
+    bench.controller().install(bench.day(), odometers[0], TirePosition::other, bench.tire(),
+                               bench.vehicle(0));
+    std::size_t from = 0;
+    for (auto _ : state) {
+        const std::size_t to = 1 - from;
+        bench.controller().move(bench.day(), bench.mountedInstallation(), odometers[from], bench.vehicle(to),
+                                TirePosition::other, odometers[to], "車両移動");
+        bench.paint();
+        from = to;
+    }
+}
+
 void registerBenchmarks() {
     const auto& all = destinations();
     for (std::size_t index = 0; index < all.size(); ++index) {
@@ -91,6 +177,10 @@ void registerBenchmarks() {
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("reading+refresh/movement", readingOnMovementScreen)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("install+refresh/movement", installOnMovementScreen)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("move+refresh/movement", moveOnMovementScreen)
         ->Unit(benchmark::kMillisecond);
 }
 

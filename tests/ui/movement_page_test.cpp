@@ -241,8 +241,16 @@ TEST_F(MovementPageTest, RefreshRebuildsOnlyWhatChanged) {
     EXPECT_TRUE(cardOf(m_fleet.second)->isVisible());
     EXPECT_EQ(cardOf(m_fleet.second)->geometry(), secondPlace) << "the new card takes the old one's place";
     EXPECT_FALSE(slotOf(m_fleet.second, TirePosition::frontRight)->isOccupied());
-    EXPECT_NE(page().storageArea(), strip);
-    EXPECT_EQ(page().storageArea()->chips().size(), 3);
+    // The strip keeps its chips and puts T-004's among them, in number and Tab order.
+    EXPECT_EQ(page().storageArea(), strip);
+    const QList<TireChip*> stored = strip->chips();
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(stored.at(1)->data().tire.id, m_fleet.secondTruckTire);
+    for (qsizetype i = 0; i + 1 < stored.size(); ++i) {
+        EXPECT_LT(stored.at(i)->data().tire.number, stored.at(i + 1)->data().tire.number) << i;
+        EXPECT_EQ(stored.at(i)->nextInFocusChain(), stored.at(i + 1)) << i;
+        EXPECT_LT(stored.at(i)->x(), stored.at(i + 1)->x()) << i;
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(second.isNull()) << "a replaced card is deleted";
 

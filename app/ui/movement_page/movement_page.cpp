@@ -95,7 +95,7 @@ void MovementPage::refresh() {
 
 void MovementPage::refreshStorage() {
     std::vector<ChipContent> content = m_actions.board()->storageContent();
-    if (m_storage && m_storage->content() == content) {
+    if (m_storage && (m_storage->content() == content || m_storage->takeContent(content))) {
         return;
     }
     auto* storage = new StorageArea(m_actions, std::move(content));

@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <unordered_map>
+
 namespace rolvane {
 
 StorageArea::StorageArea(MovementActions& actions, std::vector<ChipContent> content, QWidget* parent)
@@ -49,14 +51,13 @@ QWidget* StorageArea::createChipRow() {
         none->setWordWrap(false);
         return none;
     }
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("storageChips"));
-    auto* chips = new QHBoxLayout(row);
+    m_row = new QWidget;
+    m_row->setObjectName(QStringLiteral("storageChips"));
+    auto* chips = new QHBoxLayout(m_row);
     chips->setContentsMargins(0, 0, 0, 0);
     chips->setSpacing(8);
     for (const ChipContent& stored : m_content) {
-        TireChip* chip = actions().createChip(stored, row);
-        chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        TireChip* chip = createChip(stored);
         chips->addWidget(chip);
         m_chips.append(chip);
     }
@@ -69,9 +70,60 @@ QWidget* StorageArea::createChipRow() {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setAlignment(Qt::AlignVCenter);
     scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(row);
+    scroll->setWidget(m_row);
     scroll->setFixedHeight(stripHeight - 4);
     return scroll;
+}
+
+TireChip* StorageArea::createChip(const ChipContent& stored) {
+    TireChip* chip = actions().createChip(stored, m_row);
+    chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return chip;
+}
+
+bool StorageArea::takeContent(const std::vector<ChipContent>& content) {
+    if (m_chips.isEmpty() || content.empty()) {
+        return false;
+    }
+    // Where the chips sit in the Tab order: after the widget before the first one.
+    QWidget* beforeChips = m_chips.front()->previousInFocusChain();
+    std::unordered_map<std::int64_t, TireChip*> shown;
+    for (TireChip* chip : m_chips) {
+        shown.emplace(chip->data().tire.id.value_or(-1), chip);
+    }
+    QList<TireChip*> chips;
+    for (const ChipContent& stored : content) {
+        const auto kept = shown.find(stored.data.tire.id.value_or(-1));
+        if (kept != shown.end() && kept->second->data() == stored.data) {
+            kept->second->setTexts(stored);
+            chips.append(kept->second);
+            shown.erase(kept);
+        } else {
+            chips.append(createChip(stored));
+        }
+    }
+    // Out at once, deleted later: the widget may be in the middle of handling an event.
+    for (const auto& [id, chip] : shown) {
+        chip->hide();
+        chip->setParent(nullptr);
+        chip->deleteLater();
+    }
+    QLayout* layout = m_row->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item;
+    }
+    auto* row = static_cast<QHBoxLayout*>(layout);
+    QWidget* previous = beforeChips;
+    for (TireChip* chip : chips) {
+        row->addWidget(chip);
+        chip->show();
+        QWidget::setTabOrder(previous, chip);
+        previous = chip;
+    }
+    row->addStretch();
+    m_chips = chips;
+    m_content = content;
+    return true;
 }
 
 void StorageArea::paintEvent(QPaintEvent*) {

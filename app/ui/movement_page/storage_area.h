@@ -24,6 +24,9 @@ public:
     StorageArea(MovementActions& actions, std::vector<ChipContent> content, QWidget* parent = nullptr);
     const QList<TireChip*>& chips() const { return m_chips; }
     const std::vector<ChipContent>& content() const { return m_content; }
+    // Shows `content` keeping the chips of the tires that stay, in the content's order and Tab order.
+    // False, changing nothing, when the strip has no chips or `content` none: a new strip is made.
+    bool takeContent(const std::vector<ChipContent>& content);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,8 +34,10 @@ protected:
 
 private:
     QWidget* createChipRow();
+    TireChip* createChip(const ChipContent& stored);
 
     std::vector<ChipContent> m_content;
+    QWidget* m_row = nullptr;
     QList<TireChip*> m_chips;
 };
 
