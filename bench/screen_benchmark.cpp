@@ -39,10 +39,20 @@ std::unique_ptr<Screen> showScreen(int index, AppController& controller) {
     return screen;
 }
 
+// A shown screen once the work it leaves for later turns of the event loop is done (the movement
+// screen makes its diagrams a few per turn).
+std::unique_ptr<Screen> settledScreen(int index, AppController& controller) {
+    std::unique_ptr<Screen> screen = showScreen(index, controller);
+    for (int turn = 0; turn < 100; ++turn) {
+        QApplication::processEvents();
+    }
+    return screen;
+}
+
 // Each screen refreshed, including the painting it causes.
 void refreshScreen(benchmark::State& state, int index) {
     LoadedFleet fleet(fleetPath("large"));
-    const std::unique_ptr<Screen> screen = showScreen(index, fleet.controller);
+    const std::unique_ptr<Screen> screen = settledScreen(index, fleet.controller);
     for (auto _ : state) {
         screen->refresh();
         screen->repaint();
@@ -70,7 +80,7 @@ constexpr int kMovementScreen = 3;
 void readingOnMovementScreen(benchmark::State& state) {
     LoadedFleet fleet(workingCopy("large"));
     AppController& controller = fleet.controller;
-    const std::unique_ptr<Screen> screen = showScreen(kMovementScreen, controller);
+    const std::unique_ptr<Screen> screen = settledScreen(kMovementScreen, controller);
     const ListenerHandle refresh = controller.addListener([&] { screen->refresh(); });
     const MeterRow newest = controller.meterRows().front();
     Date day = Date::parse(newest.recordDate);
@@ -97,7 +107,7 @@ public:
         tire.initialDistance = 0;
         tire.managementStartDate = m_day;
         m_tire = controller.saveTire(tire);
-        m_screen = showScreen(kMovementScreen, controller);
+        m_screen = settledScreen(kMovementScreen, controller);
         m_refresh = controller.addListener([this] { m_screen->refresh(); });
     }
 
