@@ -6,6 +6,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <algorithm>
 
@@ -220,7 +221,19 @@ QIcon materialIcon(const QString& name, const QColor& color, IconStyle style) {
 
 QPixmap materialPixmap(const QString& name, int size, const QColor& color, IconStyle style) {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    return materialIcon(name, color, style).pixmap(QSize(size, size), ratio);
+    // Screens draw the same few icons hundreds of times (one truck per vehicle card).
+    const QString key = QStringLiteral("materialIcon/%1/%2/%3/%4@%5")
+                            .arg(name)
+                            .arg(size)
+                            .arg(color.name(QColor::HexArgb))
+                            .arg(int(style))
+                            .arg(ratio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = materialIcon(name, color, style).pixmap(QSize(size, size), ratio);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
 }
 
 QPixmap materialDiscPixmap(const QString& name, int discSize, int glyphSize, const QColor& color) {
