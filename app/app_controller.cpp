@@ -419,7 +419,8 @@ std::string AppController::exportExcel(const std::string& folder, const Date& to
         return rolvane::exportExcel(m_database, folder, today);
     }
     // The readings sheet lists readings in the store's order, not in the screens' vehicle order.
-    const std::vector<MeterRow> storeOrderedReadings = m_database.meterRows();
+    std::vector<MeterRow> storeOrderedReadings = m_meterRows;
+    std::sort(storeOrderedReadings.begin(), storeOrderedReadings.end(), inStoreOrder);
     const PlanInputs lists{
         m_tires,        m_activeInstallations, m_installationRows, storeOrderedReadings, m_treadInspections,
         m_averageMonths};

@@ -117,6 +117,16 @@ TEST_F(Controller, ListsVehiclesInNaturalOrderWhileTheStoreKeepsTextOrder) {
     EXPECT_EQ(names(controller.meterRows()), natural);
     EXPECT_EQ(names(controller.activeInstallations()), natural);
     EXPECT_EQ(names(store->vehicles()), (std::vector<std::string>{"10号車", "1号車", "2号車"}));
+
+    // The export's readings sheet keeps the store's order.
+    const testing::TempDir folder;
+    const Spreadsheet book = AppController::readSpreadsheet(
+        controller.exportExcel(folder.path().string(), day("2024-06-15")), TextEncoding::automatic);
+    std::vector<std::string> exported;
+    for (const SpreadsheetRow& row : book.sheets.at(1).rows) {
+        exported.push_back(row.at(0).displayText());
+    }
+    EXPECT_EQ(exported, (std::vector<std::string>{"号車", "10号車", "1号車", "2号車"}));
 }
 
 TEST_F(Controller, LoadFailingPartWayKeepsTheEarlierFieldsAndNotifiesNobody) {

@@ -24,6 +24,13 @@ bool storeOrderBefore(const Tire& left, const Tire& right) {
     return nocaseLess(left.number, right.number);
 }
 
+bool storeOrderBefore(const MeterRow& left, const MeterRow& right) {
+    if (left.recordDate != right.recordDate) {
+        return left.recordDate > right.recordDate;
+    }
+    return std::tie(left.unitName, left.vehicleId) < std::tie(right.unitName, right.vehicleId);
+}
+
 bool storeOrderBefore(const InstallationRow& left, const InstallationRow& right) {
     return std::tie(right.startDate, right.startOdometer, right.vehicleId, right.id) <
            std::tie(left.startDate, left.startOdometer, left.vehicleId, left.id);
