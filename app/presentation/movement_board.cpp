@@ -114,14 +114,6 @@ VehicleCardContent MovementBoard::cardContent(const Vehicle& vehicle) const {
     return content;
 }
 
-bool differsOnlyInTexts(const VehicleCardContent& shown, const VehicleCardContent& next) {
-    return shown.vehicle == next.vehicle &&
-           std::equal(shown.positions.begin(), shown.positions.end(), next.positions.begin(),
-                      next.positions.end(), [](const auto& a, const auto& b) {
-                          return a.has_value() == b.has_value() && (!a || a->data == b->data);
-                      });
-}
-
 std::vector<ChipContent> MovementBoard::storageContent() const {
     std::vector<ChipContent> chips;
     chips.reserve(m_storedTires.size());

@@ -106,10 +106,6 @@ private:
     std::map<std::pair<std::int64_t, std::string>, const InstallationRow*> m_installationByPlace;
 };
 
-// Whether a card's next content has the same vehicle and the same tires on the same positions as the
-// shown one, so that only texts (distances in the details) differ and the card can keep its widgets.
-bool differsOnlyInTexts(const VehicleCardContent& shown, const VehicleCardContent& next);
-
 // A drop on the storage strip opens the removal only for a mounted tire.
 bool opensRemoval(const TireDragData& data);
 

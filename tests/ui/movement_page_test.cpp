@@ -223,24 +223,26 @@ TEST_F(MovementPageTest, RefreshRebuildsOnlyWhatChanged) {
     const QPointer<VehicleCard> second = cardOf(m_fleet.second);
     const QPointer<VehicleCard> third = cardOf(m_fleet.third);
     const QPointer<StorageArea> strip = page().storageArea();
-    const QRect secondPlace = second->geometry();
 
     m_controller.load();
     EXPECT_EQ(cardOf(m_fleet.first), first);
     EXPECT_EQ(cardOf(m_fleet.second), second);
     EXPECT_EQ(page().storageArea(), strip);
 
-    // Taking T-004 off 2号車 changes that card and the strip.
+    // Taking T-004 off 2号車 empties that slot in its card and puts the tire into the strip.
+    const QPointer<TireChip> leaving = chipOf(m_fleet.secondTruckTire);
     m_database->remove({2024, 7, 1}, testing::openInstallationOf(m_database.db(), m_fleet.secondTruckTire),
                        30000, "保管");
     m_controller.load();
     EXPECT_EQ(cardOf(m_fleet.first), first);
+    EXPECT_EQ(cardOf(m_fleet.second), second);
     EXPECT_EQ(cardOf(m_fleet.third), third);
-    EXPECT_NE(cardOf(m_fleet.second), second);
     QApplication::processEvents();
-    EXPECT_TRUE(cardOf(m_fleet.second)->isVisible());
-    EXPECT_EQ(cardOf(m_fleet.second)->geometry(), secondPlace) << "the new card takes the old one's place";
-    EXPECT_FALSE(slotOf(m_fleet.second, TirePosition::frontRight)->isOccupied());
+    PositionTarget* emptied = slotOf(m_fleet.second, TirePosition::frontRight);
+    EXPECT_FALSE(emptied->isOccupied());
+    EXPECT_EQ(emptied->accessibleName(), QStringLiteral("2号車・前右 空き"));
+    EXPECT_TRUE(emptied->accessibleDescription().isEmpty());
+    EXPECT_TRUE(emptied->acceptDrops());
     // The strip keeps its chips and puts T-004's among them, in number and Tab order.
     EXPECT_EQ(page().storageArea(), strip);
     const QList<TireChip*> stored = strip->chips();
@@ -252,9 +254,21 @@ TEST_F(MovementPageTest, RefreshRebuildsOnlyWhatChanged) {
         EXPECT_LT(stored.at(i)->x(), stored.at(i + 1)->x()) << i;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(second.isNull()) << "a replaced card is deleted";
+    EXPECT_TRUE(leaving.isNull()) << "the chip of the tire that left is deleted";
 
-    // A new reading of 1号車 changes only the distance in its tires' texts: the card stays.
+    // Mounting it again puts a chip into the same slot, in view and named.
+    m_database->install({2024, 7, 2}, 30000, TirePosition::frontRight, m_fleet.secondTruckTire,
+                        m_fleet.second);
+    m_controller.load();
+    QApplication::processEvents();
+    EXPECT_EQ(cardOf(m_fleet.second), second);
+    ASSERT_TRUE(emptied->isOccupied());
+    EXPECT_TRUE(emptied->chip()->isVisible());
+    EXPECT_TRUE(emptied->rect().contains(emptied->chip()->geometry()));
+    EXPECT_EQ(emptied->accessibleName(), QStringLiteral("2号車・前右 T-004"));
+    EXPECT_FALSE(emptied->acceptDrops());
+
+    // A new reading of 1号車 changes only the distance in its tires' texts: the chips stay.
     const QPointer<TireChip> chip = chipOf(m_fleet.frontLeftTire);
     const QString details = chip->details();
     const QString summary = chip->accessibleDescription();
@@ -266,7 +280,19 @@ TEST_F(MovementPageTest, RefreshRebuildsOnlyWhatChanged) {
     EXPECT_NE(chip->accessibleDescription(), summary);
     EXPECT_EQ(slotOf(m_fleet.first, TirePosition::frontLeft)->accessibleDescription(),
               chip->accessibleDescription());
-    EXPECT_EQ(cardOf(m_fleet.third), third);
+
+    // Another registration number makes the card anew, in the old one's place.
+    Vehicle changed = *std::find_if(m_controller.vehicles().begin(), m_controller.vehicles().end(),
+                                    [&](const Vehicle& v) { return v.id == m_fleet.third; });
+    changed.registrationNumber = "品川 100 さ 99-99";
+    const QRect thirdPlace = third->geometry();
+    m_controller.saveVehicle(changed);
+    EXPECT_NE(cardOf(m_fleet.third), third);
+    QApplication::processEvents();
+    EXPECT_TRUE(cardOf(m_fleet.third)->isVisible());
+    EXPECT_EQ(cardOf(m_fleet.third)->geometry(), thirdPlace) << "the new card takes the old one's place";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(third.isNull()) << "a replaced card is deleted";
 }
 
 TEST_F(MovementPageTest, ARenamedVehicleMovesItsCardAndEveryCardKeepsOneCell) {

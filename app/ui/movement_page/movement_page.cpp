@@ -115,10 +115,10 @@ void MovementPage::refreshVehicles() {
     for (const Vehicle* vehicle : m_actions.board()->activeVehicles()) {
         VehicleCardContent content = m_actions.board()->cardContent(*vehicle);
         const auto kept = previous.find(vehicle->id.value_or(-1));
-        if (kept != previous.end() && differsOnlyInTexts(kept->second->content(), content)) {
-            // A reading changes only the distances in the details: the card keeps its widgets.
+        if (kept != previous.end() && kept->second->content().vehicle == content.vehicle) {
+            // A change of wheel or a reading changes a few slots: the card keeps its other widgets.
             if (!(kept->second->content() == content)) {
-                kept->second->setTexts(std::move(content));
+                kept->second->setContent(std::move(content));
             }
             cards.append(kept->second);
             previous.erase(kept);

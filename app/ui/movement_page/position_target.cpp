@@ -67,20 +67,49 @@ PositionTarget::PositionTarget(MovementActions& actions, const Vehicle& vehicle,
     }();
     (void)accessibleInstalled;
     setFocusPolicy(Qt::StrongFocus);
+    showMounted(mounted);
+}
+
+void PositionTarget::showMounted(const std::optional<ChipContent>& mounted) {
     const std::optional<std::string> number =
         mounted ? std::optional(mounted->data.tire.number) : std::nullopt;
-    setAccessibleName(toQString(slotName(vehicle.unitName, position, number)));
+    setAccessibleName(toQString(slotName(m_vehicle.unitName, m_position, number)));
+    setAccessibleDescription(mounted ? toQString(mounted->summary) : QString());
     if (mounted) {
         // The slot is the Tab stop; the chip stays for the mouse (click and drag).
-        m_chip = actions.createChip(*mounted, this);
+        m_chip = actions().createChip(*mounted, this);
         m_chip->setFocusPolicy(Qt::NoFocus);
-        setAccessibleDescription(toQString(mounted->summary));
     }
     // Only an empty slot takes a chip; over an occupied one the drag belongs to the list behind.
     setAcceptDrops(!m_chip);
 }
 
+void PositionTarget::setMounted(const std::optional<ChipContent>& mounted) {
+    if (m_chip && mounted && m_chip->data() == mounted->data) {
+        setAccessibleDescription(toQString(mounted->summary));
+        m_chip->setTexts(*mounted);
+        return;
+    }
+    if (m_chip) {
+        // Out at once, deleted later: it may be in the middle of handling an event.
+        m_chip->hide();
+        m_chip->setParent(nullptr);
+        m_chip->deleteLater();
+        m_chip = nullptr;
+    }
+    showMounted(mounted);
+    if (m_chip) {
+        placeChip();
+        m_chip->show();
+    }
+    update();
+}
+
 void PositionTarget::resizeEvent(QResizeEvent*) {
+    placeChip();
+}
+
+void PositionTarget::placeChip() {
     if (m_chip) {
         // On a wheel the chip fills the tire; beside the truck it keeps its own width.
         const int room = width() - 2 * kChipInset;
@@ -128,13 +157,6 @@ std::optional<TireDragData> PositionTarget::acceptable(const QMimeData* mime) co
 
 void PositionTarget::dropped(const TireDragData& data) {
     actions().handleDrop(data, m_vehicle, m_position);
-}
-
-void PositionTarget::setTexts(const ChipContent& mounted) {
-    setAccessibleDescription(toQString(mounted.summary));
-    if (m_chip) {
-        m_chip->setTexts(mounted);
-    }
 }
 
 void PositionTarget::press() {

@@ -26,8 +26,8 @@ public:
     // The mounted tire's chip, or null.
     TireChip* chip() const { return m_chip; }
     void press();
-    // The texts of `mounted`, for the same tire as the chip's.
-    void setTexts(const ChipContent& mounted);
+    // Shows `mounted` (or nothing) from now on, keeping the chip when the tire is the same.
+    void setMounted(const std::optional<ChipContent>& mounted);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +41,10 @@ protected:
     void dropped(const TireDragData& data) override;
 
 private:
+    // The slot's names, chip and drop rule for `mounted`, on a slot without a chip.
+    void showMounted(const std::optional<ChipContent>& mounted);
+    void placeChip();
+
     Vehicle m_vehicle;
     TirePosition m_position;
     bool m_onTruck;

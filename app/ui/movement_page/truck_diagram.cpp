@@ -121,11 +121,9 @@ PositionTarget* TruckDiagram::slotAt(TirePosition position) const {
     return nullptr;
 }
 
-void TruckDiagram::setTexts(const VehicleCardContent& content) {
+void TruckDiagram::setContent(const VehicleCardContent& content) {
     for (qsizetype i = 0; i < m_slots.size(); ++i) {
-        if (const auto& mounted = content.positions.at(std::size_t(i))) {
-            m_slots[i]->setTexts(*mounted);
-        }
+        m_slots[i]->setMounted(content.positions.at(std::size_t(i)));
     }
 }
 

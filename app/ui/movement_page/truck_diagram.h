@@ -20,8 +20,8 @@ public:
     TruckDiagram(MovementActions& actions, const VehicleCardContent& content, QWidget* parent = nullptr);
 
     PositionTarget* slotAt(TirePosition position) const;
-    // The texts of `content`, for the same tires on the same positions.
-    void setTexts(const VehicleCardContent& content);
+    // Shows `content`, of the same vehicle, keeping the chips of the tires that stay.
+    void setContent(const VehicleCardContent& content);
     // The layered area inside the frame.
     QRect area() const;
 

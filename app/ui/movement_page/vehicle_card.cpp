@@ -43,10 +43,10 @@ VehicleCard::VehicleCard(MovementActions& actions, VehicleCardContent content, Q
     body()->addWidget(m_placeholder);
 }
 
-void VehicleCard::setTexts(VehicleCardContent content) {
+void VehicleCard::setContent(VehicleCardContent content) {
     m_content = std::move(content);
     if (m_diagram) {
-        m_diagram->setTexts(m_content);
+        m_diagram->setContent(m_content);
     }
 }
 

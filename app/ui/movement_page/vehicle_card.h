@@ -21,8 +21,8 @@ public:
     bool hasDiagram() const { return m_diagram != nullptr; }
     std::int64_t vehicleId() const { return m_content.vehicle.id.value_or(-1); }
     const VehicleCardContent& content() const { return m_content; }
-    // Takes `content` keeping the widgets; only for content that differsOnlyInTexts from the shown.
-    void setTexts(VehicleCardContent content);
+    // Takes `content` of the same vehicle (name and number alike), keeping the widgets that stay.
+    void setContent(VehicleCardContent content);
 
 private:
     MovementActions& m_actions;
