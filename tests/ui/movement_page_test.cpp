@@ -373,10 +373,13 @@ TEST(MovementPageEmpty, WithoutVehiclesInUseTheStripStaysAndTheEmptyStateShows) 
 
 // A large fleet opens with the diagrams a screen can show and makes the rest once control is back in
 // the event loop, each after the cards above it in the Tab order.
-TEST(MovementPageLarge, MakesTheFirstDiagramsAtOnceAndTheRestAfterInCardOrder) {
+TEST(MovementPageLarge, MakesTheFirstDiagramsAndChipsAtOnceAndTheRestAfterInTabOrder) {
     testing::TempDatabase database;
     for (int unit = 1; unit <= 30; ++unit) {
         testing::addVehicle(database.db(), std::to_string(unit) + "号車");
+    }
+    for (int tire = 1; tire <= 60; ++tire) {
+        testing::addTire(database.db(), "S" + std::to_string(100 + tire));
     }
     AppController controller(database.db());
     controller.load();
@@ -386,9 +389,13 @@ TEST(MovementPageLarge, MakesTheFirstDiagramsAtOnceAndTheRestAfterInCardOrder) {
     ASSERT_EQ(cards.size(), 30);
     EXPECT_EQ(std::count_if(cards.begin(), cards.end(), [](VehicleCard* card) { return card->hasDiagram(); }),
               12);
+    EXPECT_EQ(page.storageArea()->chips().size(), StorageArea::kChipsAtOnce);
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return std::all_of(cards.begin(), cards.end(), [](VehicleCard* card) { return card->hasDiagram(); });
     }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.storageArea()->isComplete(); }));
+    const QList<TireChip*> chips = page.storageArea()->chips();
+    ASSERT_EQ(chips.size(), 60);
 
     std::unordered_map<const QWidget*, int> tabPlace;
     int place = 0;
@@ -396,6 +403,11 @@ TEST(MovementPageLarge, MakesTheFirstDiagramsAtOnceAndTheRestAfterInCardOrder) {
         tabPlace.emplace(widget, place++);
     }
     int previous = -1;
+    for (TireChip* chip : chips) {
+        ASSERT_TRUE(tabPlace.contains(chip)) << chip->data().tire.number;
+        EXPECT_GT(tabPlace[chip], previous) << chip->data().tire.number;
+        previous = tabPlace[chip];
+    }
     for (VehicleCard* card : cards) {
         const auto* firstSlot = card->diagram()->findChild<PositionTarget*>();
         ASSERT_TRUE(tabPlace.contains(firstSlot)) << card->accessibleName().toStdString();

@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <unordered_map>
 
@@ -56,12 +59,8 @@ QWidget* StorageArea::createChipRow() {
     auto* chips = new QHBoxLayout(m_row);
     chips->setContentsMargins(0, 0, 0, 0);
     chips->setSpacing(8);
-    for (const ChipContent& stored : m_content) {
-        TireChip* chip = createChip(stored);
-        chips->addWidget(chip);
-        m_chips.append(chip);
-    }
     chips->addStretch();
+    addChips(kChipsAtOnce);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("storageScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -75,6 +74,24 @@ QWidget* StorageArea::createChipRow() {
     return scroll;
 }
 
+void StorageArea::addChips(qsizetype count) {
+    auto* row = static_cast<QHBoxLayout*>(m_row->layout());
+    const qsizetype end = std::min(m_chips.size() + count, qsizetype(m_content.size()));
+    while (m_chips.size() < end) {
+        TireChip* chip = createChip(m_content[std::size_t(m_chips.size())]);
+        // Before the closing stretch; in Tab order after the chip before it.
+        row->insertWidget(row->count() - 1, chip);
+        if (!m_chips.isEmpty()) {
+            QWidget::setTabOrder(m_chips.last(), chip);
+        }
+        chip->show();
+        m_chips.append(chip);
+    }
+    if (!isComplete()) {
+        QTimer::singleShot(0, this, [this] { addChips(kChipsPerTurn); });
+    }
+}
+
 TireChip* StorageArea::createChip(const ChipContent& stored) {
     TireChip* chip = actions().createChip(stored, m_row);
     chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -82,7 +99,7 @@ TireChip* StorageArea::createChip(const ChipContent& stored) {
 }
 
 bool StorageArea::takeContent(const std::vector<ChipContent>& content) {
-    if (m_chips.isEmpty() || content.empty()) {
+    if (m_chips.isEmpty() || content.empty() || !isComplete()) {
         return false;
     }
     // Where the chips sit in the Tab order: after the widget before the first one.

@@ -20,9 +20,15 @@ class StorageArea : public ChipDropTarget {
     Q_OBJECT
 public:
     static constexpr int stripHeight = 62;
+    // The chips made at once, more than the strip shows; the rest follow a batch per turn of the
+    // event loop, in order, since a large fleet stores hundreds of tires.
+    static constexpr qsizetype kChipsAtOnce = 24;
+    static constexpr qsizetype kChipsPerTurn = 48;
 
     StorageArea(MovementActions& actions, std::vector<ChipContent> content, QWidget* parent = nullptr);
+    // The chips made so far, in the content's order.
     const QList<TireChip*>& chips() const { return m_chips; }
+    bool isComplete() const { return m_chips.size() == qsizetype(m_content.size()); }
     const std::vector<ChipContent>& content() const { return m_content; }
     // Shows `content` keeping the chips of the tires that stay, in the content's order and Tab order.
     // False, changing nothing, when the strip has no chips or `content` none: a new strip is made.
@@ -35,6 +41,7 @@ protected:
 private:
     QWidget* createChipRow();
     TireChip* createChip(const ChipContent& stored);
+    void addChips(qsizetype count);
 
     std::vector<ChipContent> m_content;
     QWidget* m_row = nullptr;
