@@ -7,6 +7,7 @@
 #include "ui/common/formats.h"
 #include "ui/common/page_header.h"
 #include "ui/movement_page/drag_scroll_list.h"
+#include "ui/movement_page/retire.h"
 #include "ui/movement_page/storage_area.h"
 #include "ui/movement_page/vehicle_card.h"
 #include "ui/movement_page/vehicle_grid.h"
@@ -27,14 +28,6 @@ namespace {
 constexpr int kDiagramsAtOnce = 12;
 // The rest a few at a time, so that input is answered in between.
 constexpr int kDiagramsPerTurn = 8;
-
-// Taken out at once, deleted once control is back in the event loop: a drag from one of its chips
-// may still be running.
-void retire(QWidget* widget) {
-    widget->hide();
-    widget->setParent(nullptr);
-    widget->deleteLater();
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "presentation/movement_texts.h"
 #include "ui/common/formats.h"
 #include "ui/movement_page/drop_highlight.h"
+#include "ui/movement_page/retire.h"
 #include "ui/movement_page/tire_chip.h"
 #include "ui/theme.h"
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace rolvane {
 
@@ -91,11 +93,7 @@ void PositionTarget::setMounted(const std::optional<ChipContent>& mounted) {
         return;
     }
     if (m_chip) {
-        // Out at once, deleted later: it may be in the middle of handling an event.
-        m_chip->hide();
-        m_chip->setParent(nullptr);
-        m_chip->deleteLater();
-        m_chip = nullptr;
+        retire(std::exchange(m_chip, nullptr));
     }
     showMounted(mounted);
     if (m_chip) {

@@ -5,6 +5,7 @@
 #include "ui/common/text.h"
 #include "ui/movement_page/drop_highlight.h"
 #include "ui/movement_page/movement_fields.h"
+#include "ui/movement_page/retire.h"
 #include "ui/movement_page/tire_chip.h"
 #include "ui/theme.h"
 
@@ -16,7 +17,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
 #include <unordered_map>
 
 namespace rolvane {
@@ -119,11 +119,8 @@ bool StorageArea::takeContent(const std::vector<ChipContent>& content) {
             chips.append(createChip(stored));
         }
     }
-    // Out at once, deleted later: the widget may be in the middle of handling an event.
     for (const auto& [id, chip] : shown) {
-        chip->hide();
-        chip->setParent(nullptr);
-        chip->deleteLater();
+        retire(chip);
     }
     QLayout* layout = m_row->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
