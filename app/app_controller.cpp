@@ -238,8 +238,12 @@ std::optional<InstallationRow> AppController::mountedRow(std::int64_t installati
 }
 
 PlanInputs AppController::planInputs() const {
-    return {m_tires,     m_activeInstallations, m_installationRows,
-            m_meterRows, m_treadInspections,    m_averageMonths};
+    return planInputs(m_meterRows);
+}
+
+PlanInputs AppController::planInputs(const std::vector<MeterRow>& meterRows) const {
+    return {m_tires,   m_activeInstallations, m_installationRows,
+            meterRows, m_treadInspections,    m_averageMonths};
 }
 
 std::vector<PurchaseItem> AppController::purchaseItems(const std::vector<ReplacementPlan>& plans) const {
@@ -421,10 +425,8 @@ std::string AppController::exportExcel(const std::string& folder, const Date& to
     // The readings sheet lists readings in the store's order, not in the screens' vehicle order.
     std::vector<MeterRow> storeOrderedReadings = m_meterRows;
     std::sort(storeOrderedReadings.begin(), storeOrderedReadings.end(), inStoreOrder);
-    const PlanInputs lists{
-        m_tires,        m_activeInstallations, m_installationRows, storeOrderedReadings, m_treadInspections,
-        m_averageMonths};
-    return rolvane::exportExcel(m_database, {lists, m_replacementRecords}, folder, today);
+    return rolvane::exportExcel(m_database, {planInputs(storeOrderedReadings), m_replacementRecords}, folder,
+                                today);
 }
 
 Spreadsheet AppController::readSpreadsheet(const std::string& path, TextEncoding encoding) {

@@ -127,6 +127,8 @@ private:
     void readLists(unsigned lists);
     void notifyListeners();
     bool isLoaded(unsigned lists) const;
+    // The lists the replacement plans are made from, with these readings.
+    PlanInputs planInputs(const std::vector<MeterRow>& meterRows) const;
 
     // The rows a write changed put in their places instead of reading whole lists: the rows of `rows`
     // that `stale` selects give way to `fresh()`, each placed by the list's order `before`. A list not

@@ -75,21 +75,25 @@ QWidget* StorageArea::createChipRow() {
 }
 
 void StorageArea::addChips(qsizetype count) {
-    auto* row = static_cast<QHBoxLayout*>(m_row->layout());
     const qsizetype end = std::min(m_chips.size() + count, qsizetype(m_content.size()));
     while (m_chips.size() < end) {
         TireChip* chip = createChip(m_content[std::size_t(m_chips.size())]);
-        // Before the closing stretch; in Tab order after the chip before it.
-        row->insertWidget(row->count() - 1, chip);
-        if (!m_chips.isEmpty()) {
-            QWidget::setTabOrder(m_chips.last(), chip);
-        }
-        chip->show();
+        appendChip(chip, m_chips.isEmpty() ? nullptr : m_chips.last());
         m_chips.append(chip);
     }
     if (!isComplete()) {
         QTimer::singleShot(0, this, [this] { addChips(kChipsPerTurn); });
     }
+}
+
+void StorageArea::appendChip(TireChip* chip, QWidget* previous) {
+    auto* row = static_cast<QHBoxLayout*>(m_row->layout());
+    // Before the closing stretch.
+    row->insertWidget(row->count() - 1, chip);
+    if (previous) {
+        QWidget::setTabOrder(previous, chip);
+    }
+    chip->show();
 }
 
 TireChip* StorageArea::createChip(const ChipContent& stored) {
@@ -122,19 +126,16 @@ bool StorageArea::takeContent(const std::vector<ChipContent>& content) {
     for (const auto& [id, chip] : shown) {
         retire(chip);
     }
-    QLayout* layout = m_row->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
+    QLayout* row = m_row->layout();
+    while (QLayoutItem* item = row->takeAt(0)) {
         delete item;
     }
-    auto* row = static_cast<QHBoxLayout*>(layout);
+    static_cast<QHBoxLayout*>(row)->addStretch();
     QWidget* previous = beforeChips;
     for (TireChip* chip : chips) {
-        row->addWidget(chip);
-        chip->show();
-        QWidget::setTabOrder(previous, chip);
+        appendChip(chip, previous);
         previous = chip;
     }
-    row->addStretch();
     m_chips = chips;
     m_content = content;
     return true;

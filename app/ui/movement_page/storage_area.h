@@ -42,6 +42,8 @@ private:
     QWidget* createChipRow();
     TireChip* createChip(const ChipContent& stored);
     void addChips(qsizetype count);
+    // Puts `chip` at the end of the row, after `previous` (where there is one) in Tab order.
+    void appendChip(TireChip* chip, QWidget* previous);
 
     std::vector<ChipContent> m_content;
     QWidget* m_row = nullptr;
