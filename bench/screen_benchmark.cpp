@@ -3,7 +3,7 @@
 
 #include "app_controller.h"
 #include "ui/shell/destinations.h"
-#include "ui/shell/screen.h"
+#include "ui/screen.h"
 #include "ui/theme.h"
 
 #include <QApplication>

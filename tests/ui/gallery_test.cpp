@@ -22,7 +22,7 @@
 #include "ui/common/snackbar.h"
 #include "ui/common/text.h"
 #include "ui/shell/app_shell.h"
-#include "ui/shell/screen.h"
+#include "ui/screen.h"
 
 #include <QApplication>
 #include <QCheckBox>

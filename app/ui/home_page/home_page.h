@@ -3,7 +3,7 @@
 // The home screen: four counts that tell how complete the register is, a short guide to the
 // first steps and the safety note. Reads the controller; changes nothing.
 
-#include "ui/shell/screen.h"
+#include "ui/screen.h"
 
 #include <array>
 

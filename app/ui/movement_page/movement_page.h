@@ -7,7 +7,7 @@
 
 #include "ui/movement_page/movement_actions.h"
 
-#include "ui/shell/screen.h"
+#include "ui/screen.h"
 
 class QScrollArea;
 class QVBoxLayout;

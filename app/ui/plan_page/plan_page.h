@@ -2,7 +2,7 @@
 
 #include "domain/replacement_plan.h"
 
-#include "ui/shell/screen.h"
+#include "ui/screen.h"
 
 #include <array>
 #include <vector>

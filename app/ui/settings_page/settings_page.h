@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presentation/import_mapping.h"
-#include "ui/shell/screen.h"
+#include "ui/screen.h"
 
 #include <functional>
 #include <string>

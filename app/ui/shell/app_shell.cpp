@@ -5,7 +5,7 @@
 #include "ui/common/text.h"
 #include "ui/shell/destinations.h"
 #include "ui/shell/navigation.h"
-#include "ui/shell/screen.h"
+#include "ui/screen.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

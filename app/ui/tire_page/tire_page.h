@@ -3,7 +3,7 @@
 #include "domain/records.h"
 #include "ui/movement_page/movement_actions.h"
 
-#include "ui/shell/screen.h"
+#include "ui/screen.h"
 
 #include <optional>
 

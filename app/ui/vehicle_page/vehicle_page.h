@@ -9,7 +9,7 @@
 
 #include "domain/records.h"
 
-#include "ui/shell/screen.h"
+#include "ui/screen.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ui/shell/screen.h"
+#include "ui/screen.h"
 
 namespace rolvane {
 
