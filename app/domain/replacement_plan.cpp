@@ -285,12 +285,6 @@ std::vector<ReplacementPlan> undatedPlans(const std::vector<ReplacementPlan>& pl
     return result;
 }
 
-namespace detail {
-
-std::string dateKey(const Date& date) {
-    return date.text();
-}
-
 MonthlyDistances monthlyDistances(const std::vector<MeterRow>& meterRows, std::int64_t vehicleId,
                                   int averageMonths, const Date& today) {
     std::vector<const MeterRow*> readings;
@@ -300,6 +294,12 @@ MonthlyDistances monthlyDistances(const std::vector<MeterRow>& meterRows, std::i
         }
     }
     return distancesOfMonths(readings, monthEndsOfPeriod(averageMonths, today));
+}
+
+namespace detail {
+
+std::string dateKey(const Date& date) {
+    return date.text();
 }
 
 } // namespace detail

@@ -63,17 +63,17 @@ std::int64_t purchaseAmount(const std::vector<ReplacementPlan>& plans);
 // Plans without a month: the tires that cannot be predicted.
 std::vector<ReplacementPlan> undatedPlans(const std::vector<ReplacementPlan>& plans);
 
-namespace detail {
-
-// A date as `record_date` stores it: "yyyy-MM-dd", zero-padded.
-std::string dateKey(const Date& date);
-
 // The vehicle's distance in each of the last `averageMonths` complete calendar months, newest first.
 // A month has one only with readings on exactly its last day and on the last day of the month before,
 // and only when the odometer did not fall; the current month never counts.
 std::vector<std::optional<std::int64_t>> monthlyDistances(const std::vector<MeterRow>& meterRows,
                                                           std::int64_t vehicleId, int averageMonths,
                                                           const Date& today);
+
+namespace detail {
+
+// A date as `record_date` stores it: "yyyy-MM-dd", zero-padded.
+std::string dateKey(const Date& date);
 
 } // namespace detail
 

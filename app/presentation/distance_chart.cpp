@@ -64,7 +64,7 @@ DistanceChart distanceChart(const Vehicle& vehicle, const std::vector<MeterRow>&
     const std::int64_t vehicleId = vehicle.id.value_or(-1);
 
     // The forecast's own series, newest first.
-    const auto newestFirst = detail::monthlyDistances(meterRows, vehicleId, kDistanceChartMonths, today);
+    const auto newestFirst = monthlyDistances(meterRows, vehicleId, kDistanceChartMonths, today);
     double largest = 0;
     for (int back = kDistanceChartMonths; back >= 1; --back) {
         const std::size_t index = std::size_t(back - 1);

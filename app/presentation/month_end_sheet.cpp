@@ -66,7 +66,7 @@ void readNeighbours(std::unordered_map<std::int64_t, SheetVehicle*>& byId, const
     }
     for (auto& [id, readings] : recent) {
         byId[id]->averageMonthlyKm =
-            mean(detail::monthlyDistances(readings, id, inputs.averageMonths, monthEnd));
+            mean(monthlyDistances(readings, id, inputs.averageMonths, monthEnd));
     }
 }
 

@@ -227,7 +227,7 @@ TEST_P(MonthlyDistancesTest, UsesExactMonthEndsOfCompleteMonths) {
     }
     rows.addReading(otherTruck, "2024-02-29", 0);
     const PlanInputs inputs = rows.inputs(c.averageMonths);
-    EXPECT_EQ(detail::monthlyDistances(inputs.meterRows, truck, c.averageMonths, c.today), c.expected);
+    EXPECT_EQ(monthlyDistances(inputs.meterRows, truck, c.averageMonths, c.today), c.expected);
 }
 
 // clang-format off
