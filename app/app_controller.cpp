@@ -1,9 +1,11 @@
 #include "app_controller.h"
 
 #include "data/list_order.h"
+#include "data/store.h"
+#include "data/store_failures.h"
 #include "domain/natural_order.h"
 #include "domain/sorted_rows.h"
-#include "services/backup_restore.h"
+#include "presentation/error_text.h"
 #include "services/excel_export.h"
 #include "services/purchase_export.h"
 #include "services/spreadsheet_reader.h"
@@ -106,8 +108,11 @@ void ListenerHandle::reset() {
     }
 }
 
-AppController::AppController(AppDatabase& database)
-    : m_database(database), m_self(std::make_shared<AppController*>(this)) {}
+AppController::AppController(Store& store) : m_store(store), m_self(std::make_shared<AppController*>(this)) {
+    for (const SettingDefinition& definition : settingDefinitions()) {
+        m_settings[definition.setting] = definition.defaultValue;
+    }
+}
 
 AppController::~AppController() {
     *m_self = nullptr;
@@ -129,37 +134,36 @@ void AppController::reload(unsigned lists) {
 void AppController::readLists(unsigned lists) {
     // Screens list vehicles as people count them (2号車 before 10号車); the export keeps the store's order.
     if (lists & vehicleList) {
-        m_vehicles = m_database.vehicles();
+        m_vehicles = m_store.vehicles();
         putInVehicleOrder(m_vehicles);
     }
     if (lists & tireList) {
-        m_tires = m_database.tires();
+        m_tires = m_store.tires();
     }
     if (lists & brandList) {
-        m_brandOptions = m_database.tireBrandOptions();
+        m_brandOptions = m_store.tireBrandOptions();
     }
     if (lists & readingList) {
-        m_meterRows = m_database.meterRows();
+        m_meterRows = m_store.meterRows();
         putInVehicleOrder(m_meterRows);
     }
     if (lists & mountedList) {
-        m_activeInstallations = m_database.activeInstallations();
+        m_activeInstallations = m_store.activeInstallations();
         putInVehicleOrder(m_activeInstallations);
     }
     if (lists & installationList) {
-        m_installationRows = m_database.installationRows();
+        m_installationRows = m_store.installationRows();
     }
     if (lists & inspectionList) {
-        m_treadInspections = m_database.treadInspections();
+        m_treadInspections = m_store.treadInspections();
     }
     if (lists & replacementList) {
-        m_replacementRecords = m_database.replacementRecords();
+        m_replacementRecords = m_store.replacementRecords();
     }
     if (lists & settingValues) {
-        m_averageMonths = m_database.averageMonths();
-        m_fiscalStartMonth = m_database.fiscalStartMonth();
-        m_leadTimeMonths =
-            leadTimeOrDefault(m_database.settingInt(kLeadTimeSettingKey, kDefaultLeadTimeMonths));
+        for (const SettingDefinition& definition : settingDefinitions()) {
+            m_settings[definition.setting] = m_store.setting(definition.setting);
+        }
     }
     m_loadedLists |= lists;
 }
@@ -181,14 +185,14 @@ void AppController::refreshList(unsigned list, std::vector<Row>& rows, Stale sta
 void AppController::refreshTire(std::int64_t id) {
     refreshList(
         tireList, m_tires, [&](const Tire& tire) { return tire.id == id; },
-        [&] { return asList(m_database.tire(id)); }, inStoreOrder);
+        [&] { return asList(m_store.tire(id)); }, inStoreOrder);
 }
 
 void AppController::refreshReadings(const std::set<VehicleDay>& days) {
     const DaysByDate stale = byDate(days);
     refreshList(
         readingList, m_meterRows, [&](const MeterRow& row) { return isOnADay(row, stale); },
-        [&] { return m_database.meterRowsOn(days); }, inShownOrder);
+        [&] { return m_store.meterRowsOn(days); }, inShownOrder);
 }
 
 bool AppController::editsAReading(const std::vector<MeterRecord>& records) const {
@@ -214,7 +218,7 @@ void AppController::refreshWheelChange(std::int64_t tireId, const std::set<Vehic
     refreshTire(tireId);
     refreshReadings(days);
     // Every installation row a change of wheel writes is one of the tire's.
-    const std::vector<InstallationRow> installations = m_database.installationRowsOfTire(tireId);
+    const std::vector<InstallationRow> installations = m_store.installationRowsOfTire(tireId);
     const auto ofTheTire = [&](const InstallationRow& row) { return row.tireId == tireId; };
     refreshList(
         installationList, m_installationRows, ofTheTire, [&] { return installations; }, inStoreOrder);
@@ -243,11 +247,12 @@ PlanInputs AppController::planInputs() const {
 
 PlanInputs AppController::planInputs(const std::vector<MeterRow>& meterRows) const {
     return {m_tires,   m_activeInstallations, m_installationRows,
-            meterRows, m_treadInspections,    m_averageMonths};
+            meterRows, m_treadInspections,    setting(Setting::averageMonths)};
 }
 
 std::vector<PurchaseItem> AppController::purchaseItems(const std::vector<ReplacementPlan>& plans) const {
-    return rolvane::purchaseItems(plans, {m_tires, m_installationRows, m_treadInspections}, m_leadTimeMonths);
+    return rolvane::purchaseItems(plans, {m_tires, m_installationRows, m_treadInspections},
+                                  setting(Setting::orderLeadMonths));
 }
 
 ListenerHandle AppController::addListener(std::function<void()> listener) {
@@ -272,60 +277,51 @@ void AppController::notifyListeners() {
 }
 
 std::int64_t AppController::saveVehicle(const Vehicle& vehicle) {
-    const std::int64_t id = m_database.saveVehicle(vehicle);
+    const std::int64_t id = m_store.saveVehicle(vehicle);
     reload(vehicle.id ? kVehicleEdit : kNewVehicle);
     return id;
 }
 
 void AppController::deleteVehicle(std::int64_t id) {
-    m_database.deleteVehicle(id);
+    m_store.deleteVehicle(id);
     reload(kVehicleDelete);
 }
 
-void AppController::saveMeter(const MeterRecord& record) {
+void AppController::saveMeterRecord(const MeterRecord& record) {
     const bool edits = editsAReading({record});
-    m_database.saveMeterRecord(record);
+    m_store.saveMeterRecord(record);
     refreshAfterSaving({record}, edits);
 }
 
-void AppController::saveMeters(const std::vector<MeterRecord>& records) {
+void AppController::saveMeterRecords(const std::vector<MeterRecord>& records) {
     const bool edits = editsAReading(records);
-    m_database.saveMeterRecords(records);
+    m_store.saveMeterRecords(records);
     refreshAfterSaving(records, edits);
 }
 
-void AppController::deleteMeter(std::int64_t id) {
-    m_database.deleteMeterRecord(id);
+void AppController::deleteMeterRecord(std::int64_t id) {
+    m_store.deleteMeterRecord(id);
     reload(kReadingDelete);
 }
 
 void AppController::saveTireBrandOption(const std::string& name) {
-    m_database.saveTireBrandOption(name);
+    m_store.saveTireBrandOption(name);
     reload(kBrandWrite);
 }
 
-void AppController::deleteTireBrandOption(const std::string& name) {
-    m_database.deleteTireBrandOption(name);
+int AppController::deleteTireBrandOption(const std::string& name) {
+    const int removed = m_store.deleteTireBrandOption(name);
     reload(kBrandWrite);
+    return removed;
 }
 
-void AppController::setAverageMonths(int months) {
-    m_database.setSetting("average_months", months);
-    reload(kSettingWrite);
-}
-
-void AppController::setFiscalStartMonth(int month) {
-    m_database.setSetting("fiscal_start_month", month);
-    reload(kSettingWrite);
-}
-
-void AppController::setLeadTimeMonths(int months) {
-    m_database.setSetting(kLeadTimeSettingKey, months);
+void AppController::setSetting(Setting setting, int value) {
+    m_store.setSetting(setting, value);
     reload(kSettingWrite);
 }
 
 std::int64_t AppController::saveTire(const Tire& tire) {
-    const std::int64_t id = m_database.saveTire(tire);
+    const std::int64_t id = m_store.saveTire(tire);
     if (tire.id) {
         reload(kTireEdit);
     } else {
@@ -335,47 +331,49 @@ std::int64_t AppController::saveTire(const Tire& tire) {
     return id;
 }
 
-void AppController::importTires(const std::vector<Tire>& tires) {
-    m_database.saveTires(tires);
+void AppController::saveTires(const std::vector<Tire>& tires) {
+    m_store.saveTires(tires);
     reload(kNewTires);
 }
 
 void AppController::deleteTire(std::int64_t id) {
-    m_database.deleteTire(id);
+    m_store.deleteTire(id);
     reload(kTireDelete);
 }
 
-void AppController::saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
-                                          std::optional<std::int64_t> actualDistance,
-                                          std::int64_t plannedDistance, const std::string& notes) {
+std::int64_t AppController::saveReplacementRecord(std::int64_t tireId, const Date& date,
+                                                  const std::string& reason,
+                                                  std::optional<std::int64_t> actualDistance,
+                                                  std::int64_t plannedDistance, const std::string& notes) {
     const std::int64_t id =
-        m_database.saveReplacementRecord(tireId, date, reason, actualDistance, plannedDistance, notes);
+        m_store.saveReplacementRecord(tireId, date, reason, actualDistance, plannedDistance, notes);
     refreshList(
         replacementList, m_replacementRecords, [](const ReplacementRow&) { return false; },
-        [&] { return asList(m_database.replacementRecord(id)); }, inStoreOrder);
+        [&] { return asList(m_store.replacementRecord(id)); }, inStoreOrder);
     notifyListeners();
+    return id;
 }
 
 void AppController::saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
                                         const std::string& notes) {
-    m_database.saveTreadInspection(tireId, date, treadDepth, notes);
+    m_store.saveTreadInspection(tireId, date, treadDepth, notes);
     // A second inspection of the tire on one day replaces the first.
     const std::string day = date.text();
     refreshList(
         inspectionList, m_treadInspections,
         [&](const InspectionRow& row) { return row.tireId == tireId && row.inspectionDate == day; },
-        [&] { return asList(m_database.treadInspection(tireId, date)); }, inStoreOrder);
+        [&] { return asList(m_store.treadInspection(tireId, date)); }, inStoreOrder);
     notifyListeners();
 }
 
 void AppController::deleteInstallationHistory(std::int64_t installationId) {
-    m_database.deleteInstallationHistory(installationId);
+    m_store.deleteInstallationHistory(installationId);
     reload(kInstallationDelete);
 }
 
 void AppController::install(const Date& date, std::int64_t odometer, TirePosition position,
                             std::int64_t tireId, std::int64_t vehicleId) {
-    m_database.install(date, odometer, position, tireId, vehicleId);
+    m_store.install(date, odometer, position, tireId, vehicleId);
     refreshWheelChange(tireId, {{vehicleId, date}});
 }
 
@@ -383,8 +381,8 @@ void AppController::move(const Date& date, std::int64_t installationId, std::int
                          std::int64_t destinationVehicleId, TirePosition destinationPosition,
                          std::int64_t startOdometer, const std::string& reason) {
     const std::optional<InstallationRow> mounted = mountedRow(installationId);
-    m_database.move(date, installationId, endOdometer, destinationVehicleId, destinationPosition,
-                    startOdometer, reason);
+    m_store.move(date, installationId, endOdometer, destinationVehicleId, destinationPosition, startOdometer,
+                 reason);
     if (mounted) {
         refreshWheelChange(mounted->tireId, {{mounted->vehicleId, date}, {destinationVehicleId, date}});
     } else {
@@ -395,7 +393,7 @@ void AppController::move(const Date& date, std::int64_t installationId, std::int
 void AppController::remove(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
                            const std::string& reason) {
     const std::optional<InstallationRow> mounted = mountedRow(installationId);
-    m_database.remove(date, installationId, endOdometer, reason);
+    m_store.remove(date, installationId, endOdometer, reason);
     if (mounted) {
         refreshWheelChange(mounted->tireId, {{mounted->vehicleId, date}});
     } else {
@@ -404,15 +402,15 @@ void AppController::remove(const Date& date, std::int64_t installationId, std::i
 }
 
 std::optional<std::int64_t> AppController::tireDistanceAt(std::int64_t tireId, const Date& date) {
-    return m_database.tireDistanceAt(tireId, date);
+    return m_store.tireDistanceAt(tireId, date);
 }
 
 std::string AppController::backup(const std::string& folder, const LocalDateTime& now) {
-    return backupDatabase(m_database, folder, now);
+    return m_store.backup(folder, now);
 }
 
 void AppController::restore(const std::string& file, const LocalDateTime& now) {
-    restoreDatabase(m_database, file, now);
+    m_store.restore(file, now);
     load();
 }
 
@@ -420,12 +418,12 @@ std::string AppController::exportExcel(const std::string& folder, const Date& to
     // The register is written from the loaded lists, which every write keeps current; until all of them
     // have been read (a start whose later reads failed), from the store.
     if (m_loadedLists != everyList) {
-        return rolvane::exportExcel(m_database, folder, today);
+        return rolvane::exportExcel(m_store, folder, today);
     }
     // The readings sheet lists readings in the store's order, not in the screens' vehicle order.
     std::vector<MeterRow> storeOrderedReadings = m_meterRows;
     std::sort(storeOrderedReadings.begin(), storeOrderedReadings.end(), inStoreOrder);
-    return rolvane::exportExcel(m_database, {planInputs(storeOrderedReadings), m_replacementRecords}, folder,
+    return rolvane::exportExcel(m_store, {planInputs(storeOrderedReadings), m_replacementRecords}, folder,
                                 today);
 }
 
@@ -439,8 +437,16 @@ std::string AppController::exportPurchasePlan(const std::string& folder, int yea
     return rolvane::exportPurchasePlan(purchaseYear(items, year, month), folder, today);
 }
 
-std::string AppController::databasePath() const {
-    return m_database.path().value_or(std::string());
+std::string AppController::storeLocation() const {
+    return m_store.location();
+}
+
+std::string AppController::failureText(const std::exception& failure) {
+    return errorText(failure, storeFailureExplanation);
+}
+
+std::string AppController::failureText(const std::exception_ptr& failure) {
+    return errorText(failure, storeFailureExplanation);
 }
 
 } // namespace rolvane

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "data/app_database.h"
 #include "domain/local_date_time.h"
 #include "domain/purchase_plan.h"
+#include "domain/register_operations.h"
+#include "domain/settings.h"
 #include "domain/spreadsheet.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +18,8 @@
 #include <vector>
 
 namespace rolvane {
+
+class Store;
 
 // Removes its listener when destroyed.
 class ListenerHandle {
@@ -33,13 +37,13 @@ private:
     std::function<void()> m_remove;
 };
 
-// Holds everything the screens show. Each operation is one store call, then a reload of the lists that
-// call can change (or of just the rows it changed) and one notification; a refused call neither
-// reloads nor notifies.
-class AppController {
+// Holds everything the screens show. Each operation of RegisterOperations is the store's, followed by
+// a reload of the lists that call can change (or of just the rows it changed) and one notification;
+// a refused call neither reloads nor notifies.
+class AppController : public RegisterOperations {
 public:
-    explicit AppController(AppDatabase& database);
-    ~AppController();
+    explicit AppController(Store& store);
+    ~AppController() override;
     // One controller per program; a copy would share the listeners' removal handles.
     AppController(const AppController&) = delete;
     AppController& operator=(const AppController&) = delete;
@@ -52,10 +56,7 @@ public:
     const std::vector<InstallationRow>& installationRows() const { return m_installationRows; }
     const std::vector<InspectionRow>& treadInspections() const { return m_treadInspections; }
     const std::vector<ReplacementRow>& replacementRecords() const { return m_replacementRecords; }
-    int averageMonths() const { return m_averageMonths; }
-    int fiscalStartMonth() const { return m_fiscalStartMonth; }
-    // Months between ordering tires and having them, 0 to 3.
-    int leadTimeMonths() const { return m_leadTimeMonths; }
+    int setting(Setting setting) const { return m_settings.at(setting); }
 
     // The lists the replacement plans are made from.
     PlanInputs planInputs() const;
@@ -71,39 +72,32 @@ public:
 
     [[nodiscard]] ListenerHandle addListener(std::function<void()> listener);
 
-    std::int64_t saveVehicle(const Vehicle& vehicle);
-    void deleteVehicle(std::int64_t id);
-    void saveMeter(const MeterRecord& record);
-    // All readings in one write and one reload; refused rows throw BatchRefusal and change nothing.
-    void saveMeters(const std::vector<MeterRecord>& records);
-    void deleteMeter(std::int64_t id);
-    void saveTireBrandOption(const std::string& name);
-    void deleteTireBrandOption(const std::string& name);
-    void setAverageMonths(int months);
-    void setFiscalStartMonth(int month);
-    void setLeadTimeMonths(int months);
-    std::int64_t saveTire(const Tire& tire);
-    // Tires brought in from a spreadsheet: one write for all, one reload.
-    void importTires(const std::vector<Tire>& tires);
-    void deleteTire(std::int64_t id);
-    void saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
-                               std::optional<std::int64_t> actualDistance, std::int64_t plannedDistance,
-                               const std::string& notes);
+    std::int64_t saveVehicle(const Vehicle& vehicle) override;
+    void deleteVehicle(std::int64_t id) override;
+    void saveMeterRecord(const MeterRecord& record) override;
+    void saveMeterRecords(const std::vector<MeterRecord>& records) override;
+    void deleteMeterRecord(std::int64_t id) override;
+    int deleteTireBrandOption(const std::string& name) override;
+    void saveTireBrandOption(const std::string& name) override;
+    void setSetting(Setting setting, int value) override;
+    std::int64_t saveTire(const Tire& tire) override;
+    void saveTires(const std::vector<Tire>& tires) override;
+    void deleteTire(std::int64_t id) override;
+    std::int64_t saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
+                                       std::optional<std::int64_t> actualDistance,
+                                       std::int64_t plannedDistance, const std::string& notes) override;
     void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
-                             const std::string& notes);
-    void deleteInstallationHistory(std::int64_t installationId);
-
-    // The installation lifecycle of the movement dialogs.
+                             const std::string& notes) override;
+    void deleteInstallationHistory(std::int64_t installationId) override;
     void install(const Date& date, std::int64_t odometer, TirePosition position, std::int64_t tireId,
-                 std::int64_t vehicleId);
+                 std::int64_t vehicleId) override;
     void move(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
               std::int64_t destinationVehicleId, TirePosition destinationPosition, std::int64_t startOdometer,
-              const std::string& reason);
+              const std::string& reason) override;
     void remove(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
-                const std::string& reason);
-
-    // The tire's distance at the end of `date`, read from the store (no reload).
-    std::optional<std::int64_t> tireDistanceAt(std::int64_t tireId, const Date& date);
+                const std::string& reason) override;
+    // Reads the store; reloads nothing.
+    std::optional<std::int64_t> tireDistanceAt(std::int64_t tireId, const Date& date) override;
 
     // The settings screen's files. Backup and export change nothing and do not reload; a restore
     // reloads everything. Each returns the written file's path where there is one.
@@ -116,8 +110,12 @@ public:
     // The purchase plan of `year` as the plan screen shows it on `today`, counted by `month`.
     std::string exportPurchasePlan(const std::string& folder, int year, PurchaseMonth month,
                                    const Date& today);
-    // The database file's path, empty before the store was ever opened.
-    std::string databasePath() const;
+    // Where the register lies, as the settings screen shows it.
+    std::string storeLocation() const;
+    // The text shown for a caught failure (presentation/error_text.h), with the store's wording of
+    // its engine's failures.
+    static std::string failureText(const std::exception& failure);
+    static std::string failureText(const std::exception_ptr& failure);
 
 private:
     // Reads the lists whose bits are set (app_controller.cpp names them) in load's order, then
@@ -147,7 +145,7 @@ private:
     // The mounted tire's row of the loaded list.
     std::optional<InstallationRow> mountedRow(std::int64_t installationId) const;
 
-    AppDatabase& m_database;
+    Store& m_store;
     std::vector<Vehicle> m_vehicles;
     std::vector<Tire> m_tires;
     std::vector<std::string> m_brandOptions;
@@ -156,9 +154,7 @@ private:
     std::vector<InstallationRow> m_installationRows;
     std::vector<InspectionRow> m_treadInspections;
     std::vector<ReplacementRow> m_replacementRecords;
-    int m_averageMonths = 3;
-    int m_fiscalStartMonth = 4;
-    int m_leadTimeMonths = kDefaultLeadTimeMonths;
+    std::map<Setting, int> m_settings;
     // The lists read at least once, as the bits app_controller.cpp names.
     unsigned m_loadedLists = 0;
 

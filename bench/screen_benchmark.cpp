@@ -2,8 +2,8 @@
 #include "bench_fleets.h"
 
 #include "app_controller.h"
-#include "ui/shell/destinations.h"
 #include "ui/screen.h"
+#include "ui/shell/destinations.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -88,7 +88,7 @@ void readingOnMovementScreen(benchmark::State& state) {
     for (auto _ : state) {
         day = day.addDays(1);
         odometer += 50;
-        controller.saveMeter({newest.vehicleId, day, odometer, false});
+        controller.saveMeterRecord({newest.vehicleId, day, odometer, false});
         screen->repaint();
         QApplication::processEvents();
     }

@@ -80,7 +80,7 @@ void planSet(benchmark::State& state, const std::string& scale) {
     controller.load();
     const PlanInputs inputs{
         controller.tires(),     controller.activeInstallations(), controller.installationRows(),
-        controller.meterRows(), controller.treadInspections(),    controller.averageMonths()};
+        controller.meterRows(), controller.treadInspections(),    controller.setting(Setting::averageMonths)};
     for (auto _ : state) {
         const auto plans = createPlans(inputs, benchToday());
         benchmark::DoNotOptimize(yearPlan(plans, benchToday().year()));
@@ -138,7 +138,7 @@ void saveReading(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         ++step;
-        bench.controller().saveMeter(
+        bench.controller().saveMeterRecord(
             {bench.vehicle(0), bench.day().addDays(step), bench.odometer(0) + step * 50, false});
     }
 }
@@ -210,9 +210,9 @@ void saveMonthOfReadings(benchmark::State& state, bool storeOnly) {
             state.PauseTiming();
         }
         const AppController& loaded = bench.controller();
-        MonthEndSheet sheet(
-            {loaded.vehicles(), loaded.meterRows(), loaded.installationRows(), loaded.averageMonths()},
-            bench.day().firstOfMonthPlus(month).lastOfMonth());
+        MonthEndSheet sheet({loaded.vehicles(), loaded.meterRows(), loaded.installationRows(),
+                             loaded.setting(Setting::averageMonths)},
+                            bench.day().firstOfMonthPlus(month).lastOfMonth());
         sheet.paste(0, pastedMonth(sheet, 5000));
         const std::vector<MeterRecord> records = sheet.records(sheet.pendingRows());
         rows = records.size();
@@ -220,7 +220,7 @@ void saveMonthOfReadings(benchmark::State& state, bool storeOnly) {
             state.ResumeTiming();
             bench.database().saveMeterRecords(records);
         } else {
-            bench.controller().saveMeters(records);
+            bench.controller().saveMeterRecords(records);
         }
     }
     state.counters["readings"] = double(rows);

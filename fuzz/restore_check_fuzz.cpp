@@ -1,8 +1,8 @@
 // libFuzzer target: arbitrary bytes offered as a backup. Whatever the file holds, restore either
 // refuses it or takes it, and the live store is afterwards open and readable.
 #include "data/app_database.h"
+#include "data/backup_restore.h"
 #include "domain/errors.h"
-#include "services/backup_restore.h"
 
 #include <SQLiteCpp/Exception.h>
 

@@ -30,15 +30,15 @@ public:
             [&] { m_c.deleteVehicle(*pick(m_c.vehicles()).id); },
             [&] { saveReading(); },
             [&] { saveReadings(); },
-            [&] { m_c.deleteMeter(pick(m_c.meterRows()).id); },
+            [&] { m_c.deleteMeterRecord(pick(m_c.meterRows()).id); },
             [&] { m_c.saveTireBrandOption("銘柄" + std::to_string(number(3))); },
             [&] { m_c.deleteTireBrandOption(pick(m_c.brandOptions())); },
-            [&] { m_c.setAverageMonths(int(1 + number(12))); },
-            [&] { m_c.setFiscalStartMonth(int(1 + number(12))); },
-            [&] { m_c.setLeadTimeMonths(int(number(4))); },
+            [&] { m_c.setSetting(Setting::averageMonths, int(1 + number(12))); },
+            [&] { m_c.setSetting(Setting::fiscalStartMonth, int(1 + number(12))); },
+            [&] { m_c.setSetting(Setting::orderLeadMonths, int(number(4))); },
             [&] { saveTire(); },
             [&] {
-                m_c.importTires({newTire(), newTire()});
+                m_c.saveTires({newTire(), newTire()});
             },
             [&] { m_c.deleteTire(*pick(m_c.tires()).id); },
             [&] { m_c.saveTreadInspection(*pick(m_c.tires()).id, nextDay(), 9.5, "点検"); },
@@ -94,11 +94,11 @@ private:
         if (number(3) == 0) {
             // An edit of an existing reading moves the installations that start or end at it.
             const MeterRow& row = pick(m_c.meterRows());
-            m_c.saveMeter({row.vehicleId, Date::parse(row.recordDate), row.odometer + 1, false});
+            m_c.saveMeterRecord({row.vehicleId, Date::parse(row.recordDate), row.odometer + 1, false});
             return;
         }
         const std::int64_t vehicle = *pick(m_c.vehicles()).id;
-        m_c.saveMeter({vehicle, nextDay(), odometerFor(vehicle), false});
+        m_c.saveMeterRecord({vehicle, nextDay(), odometerFor(vehicle), false});
     }
     void saveReadings() {
         const Date date = nextDay();
@@ -106,7 +106,7 @@ private:
         for (const Vehicle& vehicle : m_c.vehicles()) {
             records.push_back({*vehicle.id, date, odometerFor(*vehicle.id), false});
         }
-        m_c.saveMeters(records);
+        m_c.saveMeterRecords(records);
     }
     Tire newTire() {
         Tire tire;
@@ -162,9 +162,9 @@ void expectSameState(const AppController& reloaded, const AppController& full) {
     EXPECT_EQ(reloaded.installationRows(), full.installationRows());
     EXPECT_EQ(reloaded.treadInspections(), full.treadInspections());
     EXPECT_EQ(reloaded.replacementRecords(), full.replacementRecords());
-    EXPECT_EQ(reloaded.averageMonths(), full.averageMonths());
-    EXPECT_EQ(reloaded.fiscalStartMonth(), full.fiscalStartMonth());
-    EXPECT_EQ(reloaded.leadTimeMonths(), full.leadTimeMonths());
+    EXPECT_EQ(reloaded.setting(Setting::averageMonths), full.setting(Setting::averageMonths));
+    EXPECT_EQ(reloaded.setting(Setting::fiscalStartMonth), full.setting(Setting::fiscalStartMonth));
+    EXPECT_EQ(reloaded.setting(Setting::orderLeadMonths), full.setting(Setting::orderLeadMonths));
 }
 
 TEST(ControllerReload, EveryOperationLeavesTheStateOfAFullLoad) {

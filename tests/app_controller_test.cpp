@@ -28,7 +28,8 @@ protected:
         const AppController& c = controller;
         return std::make_tuple(c.vehicles(), c.tires(), c.brandOptions(), c.meterRows(),
                                c.activeInstallations(), c.installationRows(), c.treadInspections(),
-                               c.replacementRecords(), c.averageMonths(), c.fiscalStartMonth());
+                               c.replacementRecords(), c.setting(Setting::averageMonths),
+                               c.setting(Setting::fiscalStartMonth));
     }
 
     testing::TempDatabase store;
@@ -38,8 +39,8 @@ protected:
 };
 
 TEST_F(Controller, EmptyDatabaseLoadsEmptyListsAndDefaultSettings) {
-    EXPECT_EQ(controller.averageMonths(), 3);
-    EXPECT_EQ(controller.fiscalStartMonth(), 4);
+    EXPECT_EQ(controller.setting(Setting::averageMonths), 3);
+    EXPECT_EQ(controller.setting(Setting::fiscalStartMonth), 4);
 
     controller.load();
 
@@ -77,22 +78,23 @@ TEST_F(Controller, SettingOutsideTheOfferedChoicesLoadsAsItsDefault) {
 
         controller.load();
 
-        EXPECT_EQ(controller.averageMonths(), c.expectedAverageMonths) << c.averageMonths;
-        EXPECT_EQ(controller.fiscalStartMonth(), c.expectedFiscalStartMonth) << c.fiscalStartMonth;
+        EXPECT_EQ(controller.setting(Setting::averageMonths), c.expectedAverageMonths) << c.averageMonths;
+        EXPECT_EQ(controller.setting(Setting::fiscalStartMonth), c.expectedFiscalStartMonth)
+            << c.fiscalStartMonth;
         // The export's budget sheet shows the period the plan used.
         EXPECT_EQ(store->dashboardRows().front().averageMonths, c.expectedAverageMonths) << c.averageMonths;
     }
 }
 
 TEST_F(Controller, LeadTimeOutsideItsChoicesLoadsAsTheDefault) {
-    EXPECT_EQ(controller.leadTimeMonths(), 1);
+    EXPECT_EQ(controller.setting(Setting::orderLeadMonths), 1);
     for (const auto& [stored, loaded] : std::vector<std::pair<const char*, int>>{
              {"0", 0}, {"3", 3}, {"4", 1}, {"-1", 1}, {"99999999999", 1}, {"x", 1}}) {
         testing::execSql(store.db(), std::string("INSERT OR REPLACE INTO settings (key, value) VALUES "
                                                  "('order_lead_months', '") +
                                          stored + "')");
         controller.load();
-        EXPECT_EQ(controller.leadTimeMonths(), loaded) << stored;
+        EXPECT_EQ(controller.setting(Setting::orderLeadMonths), loaded) << stored;
     }
 }
 
@@ -137,7 +139,7 @@ TEST_F(Controller, LoadFailingPartWayKeepsTheEarlierFieldsAndNotifiesNobody) {
     notifications = 0;
     addVehicle(store.db(), "2号車");
     store->saveTireBrandOption("Bravo");
-    store->setSetting("average_months", 6);
+    store->setSetting(Setting::averageMonths, 6);
     testing::execSql(store.db(),
                      "INSERT INTO tires(number, kind, replacement_distance, management_start_date) "
                      "VALUES ('T2', 'spring', 1, '2024-01-01')");
@@ -148,7 +150,7 @@ TEST_F(Controller, LoadFailingPartWayKeepsTheEarlierFieldsAndNotifiesNobody) {
     ASSERT_EQ(controller.tires().size(), 1u);
     EXPECT_EQ(controller.tires()[0].number, "T1");
     EXPECT_THAT(controller.brandOptions(), ElementsAre("ACME"));
-    EXPECT_EQ(controller.averageMonths(), 3);
+    EXPECT_EQ(controller.setting(Setting::averageMonths), 3);
     EXPECT_EQ(notifications, 0);
 }
 
@@ -174,12 +176,12 @@ TEST_F(Controller, SetAverageMonthsStoresTheTextReloadsAndNotifiesOnce) {
     controller.load();
     notifications = 0;
 
-    controller.setAverageMonths(6);
+    controller.setSetting(Setting::averageMonths, 6);
 
     SQLite::Statement row(store->db(), "SELECT value FROM settings WHERE key='average_months'");
     ASSERT_TRUE(row.executeStep());
     EXPECT_EQ(row.getColumn(0).getString(), "6");
-    EXPECT_EQ(controller.averageMonths(), 6);
+    EXPECT_EQ(controller.setting(Setting::averageMonths), 6);
     EXPECT_EQ(notifications, 1);
 }
 
@@ -225,7 +227,7 @@ TEST_F(Controller, WriteWhoseReloadFailsIsStoredAndReportsTheReloadError) {
                      "INSERT INTO tires(number, kind, replacement_distance, management_start_date) "
                      "VALUES ('T2', 'summer', 1, 'someday')");
     // Imported tires reload the tires, which the unreadable one fails.
-    EXPECT_EQ(testing::failureOf([&] { controller.importTires({testing::newTire("T3")}); }), "FormatError");
+    EXPECT_EQ(testing::failureOf([&] { controller.saveTires({testing::newTire("T3")}); }), "FormatError");
 
     EXPECT_EQ(store->db().execAndGet("SELECT COUNT(*) FROM tires").getInt(), 2);
     EXPECT_TRUE(controller.tires().empty());
@@ -279,19 +281,19 @@ const OperationCase kOperations[] = {
      [](const AppController& c) { EXPECT_TRUE(c.vehicles().empty()); }},
     {"saveMeter",
      [](AppController& c, AppDatabase&, std::int64_t truck, std::int64_t) {
-         c.saveMeter(MeterRecord{truck, day("2024-05-01"), 7, true});
+         c.saveMeterRecord(MeterRecord{truck, day("2024-05-01"), 7, true});
      },
      [](const AppController& c) { EXPECT_EQ(c.meterRows().size(), 1u); }},
     {"saveMeters",
      [](AppController& c, AppDatabase&, std::int64_t truck, std::int64_t) {
-         c.saveMeters({MeterRecord{truck, day("2024-04-30"), 7, false},
-                       MeterRecord{truck, day("2024-05-31"), 9, false}});
+         c.saveMeterRecords({MeterRecord{truck, day("2024-04-30"), 7, false},
+                             MeterRecord{truck, day("2024-05-31"), 9, false}});
      },
      [](const AppController& c) { EXPECT_EQ(c.meterRows().size(), 2u); }},
     {"deleteMeter",
      [](AppController& c, AppDatabase& db, std::int64_t truck, std::int64_t) {
          db.saveMeterRecord(MeterRecord{truck, day("2024-05-01"), 7, true});
-         c.deleteMeter(testing::readingId(db, truck, "2024-05-01"));
+         c.deleteMeterRecord(testing::readingId(db, truck, "2024-05-01"));
      },
      [](const AppController& c) { EXPECT_TRUE(c.meterRows().empty()); }},
     {"saveTireBrandOption",
@@ -304,19 +306,25 @@ const OperationCase kOperations[] = {
      },
      [](const AppController& c) { EXPECT_TRUE(c.brandOptions().empty()); }},
     {"setAverageMonths",
-     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.setAverageMonths(12); },
-     [](const AppController& c) { EXPECT_EQ(c.averageMonths(), 12); }},
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) {
+         c.setSetting(Setting::averageMonths, 12);
+     },
+     [](const AppController& c) { EXPECT_EQ(c.setting(Setting::averageMonths), 12); }},
     {"setFiscalStartMonth",
-     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.setFiscalStartMonth(1); },
-     [](const AppController& c) { EXPECT_EQ(c.fiscalStartMonth(), 1); }},
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) {
+         c.setSetting(Setting::fiscalStartMonth, 1);
+     },
+     [](const AppController& c) { EXPECT_EQ(c.setting(Setting::fiscalStartMonth), 1); }},
     {"importTires",
      [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) {
-         c.importTires({testing::newTire("N1"), testing::newTire("N2")});
+         c.saveTires({testing::newTire("N1"), testing::newTire("N2")});
      },
      [](const AppController& c) { EXPECT_EQ(c.tires().size(), 3u); }},
     {"setLeadTimeMonths",
-     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.setLeadTimeMonths(3); },
-     [](const AppController& c) { EXPECT_EQ(c.leadTimeMonths(), 3); }},
+     [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) {
+         c.setSetting(Setting::orderLeadMonths, 3);
+     },
+     [](const AppController& c) { EXPECT_EQ(c.setting(Setting::orderLeadMonths), 3); }},
     {"saveTire",
      [](AppController& c, AppDatabase&, std::int64_t, std::int64_t) { c.saveTire(testing::newTire("N1")); },
      [](const AppController& c) { EXPECT_EQ(c.tires().size(), 2u); }},

@@ -1,8 +1,8 @@
 // Performs random store writes on a database until it is killed. The crash-safety test kills it at
 // random moments and checks that every interrupted write left all or nothing behind.
 #include "data/app_database.h"
+#include "data/backup_restore.h"
 #include "domain/errors.h"
-#include "services/backup_restore.h"
 
 #include <SQLiteCpp/Exception.h>
 

@@ -4,11 +4,9 @@
 #include "data/reading_uses.h"
 #include "data/schema.h"
 #include "domain/errors.h"
-#include "domain/setting_choices.h"
 
 #include <SQLiteCpp/Transaction.h>
 
-#include <charconv>
 #include <filesystem>
 #include <iostream>
 
@@ -130,6 +128,10 @@ void AppDatabase::close() {
     m_db.reset();
 }
 
+std::string AppDatabase::location() const {
+    return m_path.value_or(std::string());
+}
+
 SQLite::Database& AppDatabase::db() {
     if (!m_db) {
         throw StateError(kDatabaseClosedMessage);
@@ -148,34 +150,18 @@ std::optional<std::int64_t> AppDatabase::firstIntValue(SQLite::Statement& query)
     return value.getInt64();
 }
 
-std::int64_t AppDatabase::settingInt(const std::string& key, std::int64_t fallback) {
+std::optional<std::string> AppDatabase::storedSetting(const SettingDefinition& definition) {
     SQLite::Statement query(db(), "SELECT * FROM settings WHERE key=?");
-    query.bind(1, key);
+    query.bind(1, definition.key);
     if (!query.executeStep()) {
-        return fallback;
+        return std::nullopt;
     }
-    const std::string text = query.getColumn("value").getString();
-    std::int64_t value = 0;
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    if (begin != end && *begin == '+') {
-        ++begin;
-    }
-    const auto [rest, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || rest != end || begin == end) {
-        return fallback;
-    }
-    return value;
+    return query.getColumn("value").getString();
 }
 
-int AppDatabase::averageMonths() {
-    const std::int64_t months = settingInt("average_months", kDefaultAverageMonths);
-    return isAverageMonthChoice(months) ? int(months) : kDefaultAverageMonths;
-}
-
-int AppDatabase::fiscalStartMonth() {
-    const std::int64_t month = settingInt("fiscal_start_month", kDefaultFiscalStartMonth);
-    return isFiscalStartMonthChoice(month) ? int(month) : kDefaultFiscalStartMonth;
+int AppDatabase::setting(Setting setting) {
+    const SettingDefinition& definition = definitionOf(setting);
+    return settingValue(definition, storedSetting(definition));
 }
 
 std::vector<Vehicle> AppDatabase::vehicles() {
@@ -228,7 +214,7 @@ std::vector<ReplacementRow> AppDatabase::replacementRecords() {
 }
 
 std::vector<DashboardRow> AppDatabase::dashboardRows() {
-    const std::int64_t averageMonths = this->averageMonths();
+    const std::int64_t averageMonths = setting(Setting::averageMonths);
     SQLite::Statement query(db(), kDashboardSql);
     return collectRows<DashboardRow>(query, [&](const RowMap& row) {
         return recordFromRow<DashboardRow>(WithAverageMonths(row, averageMonths));

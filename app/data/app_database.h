@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/store.h"
 #include "domain/date.h"
 #include "domain/records.h"
 
@@ -15,24 +16,16 @@
 
 namespace rolvane {
 
-// A vehicle's day: where a reading is kept.
-struct VehicleDay {
-    std::int64_t vehicleId = 0;
-    Date date;
-    auto operator<=>(const VehicleDay&) const = default;
-};
-
-// The one data store: a single SQLite file at schema version 4. Every operation on a closed store
-// throws StateError("データベースが未初期化です"); refusals are StateErrors with the user's message;
-// SQLite's own failures pass through as SQLite::Exception.
-class AppDatabase {
+// The register in a single SQLite file at schema version 4. SQLite's own failures pass through as
+// SQLite::Exception.
+class AppDatabase : public Store {
 public:
     static constexpr int kSchemaVersion = 4;
     // How long a connection waits for another program's write before it fails as busy.
     static constexpr int kBusyTimeoutMs = 5000;
 
     AppDatabase();
-    ~AppDatabase();
+    ~AppDatabase() override;
     AppDatabase(const AppDatabase&) = delete;
     AppDatabase& operator=(const AppDatabase&) = delete;
 
@@ -57,64 +50,62 @@ public:
     static std::string dateText(const Date& date) { return date.text(); }
     // First column of the first row, when it is an integer.
     static std::optional<std::int64_t> firstIntValue(SQLite::Statement& query);
-    std::int64_t settingInt(const std::string& key, std::int64_t fallback);
-    // The two settings; the default when missing, not a number or not one the settings screen offers.
-    int averageMonths();
-    int fiscalStartMonth();
+    // The setting's stored text, when the settings table has a row for it.
+    std::optional<std::string> storedSetting(const SettingDefinition& definition);
 
-    // Reads
-    std::vector<Vehicle> vehicles();
-    std::vector<Tire> tires();
-    std::vector<std::string> tireBrandOptions();
-    std::vector<MeterRow> meterRows();
-    std::vector<InstallationRow> activeInstallations();
-    std::vector<InstallationRow> installationRows();
-    std::vector<InspectionRow> treadInspections();
-    std::vector<ReplacementRow> replacementRecords();
-    std::vector<DashboardRow> dashboardRows();
+    std::vector<Vehicle> vehicles() override;
+    std::vector<Tire> tires() override;
+    std::vector<std::string> tireBrandOptions() override;
+    std::vector<MeterRow> meterRows() override;
+    std::vector<InstallationRow> activeInstallations() override;
+    std::vector<InstallationRow> installationRows() override;
+    std::vector<InspectionRow> treadInspections() override;
+    std::vector<ReplacementRow> replacementRecords() override;
+    std::vector<DashboardRow> dashboardRows() override;
+    int setting(Setting setting) override;
 
-    // The rows of the lists above that one write changed, each as the whole list's read gives it.
-    std::optional<Tire> tire(std::int64_t id);
-    // The readings kept on these days (none where a day has no reading).
-    std::vector<MeterRow> meterRowsOn(const std::set<VehicleDay>& days);
-    // Every installation of the tire, past and present, in no particular order.
-    std::vector<InstallationRow> installationRowsOfTire(std::int64_t tireId);
-    std::optional<InspectionRow> treadInspection(std::int64_t tireId, const Date& date);
-    std::optional<ReplacementRow> replacementRecord(std::int64_t id);
+    std::optional<Tire> tire(std::int64_t id) override;
+    std::vector<MeterRow> meterRowsOn(const std::set<VehicleDay>& days) override;
+    std::vector<InstallationRow> installationRowsOfTire(std::int64_t tireId) override;
+    std::optional<InspectionRow> treadInspection(std::int64_t tireId, const Date& date) override;
+    std::optional<ReplacementRow> replacementRecord(std::int64_t id) override;
 
-    // Vehicles, readings, brand options, settings
-    std::int64_t saveVehicle(const Vehicle& vehicle);
-    void deleteVehicle(std::int64_t id);
-    void saveMeterRecord(const MeterRecord& record);
-    // Each record checked and written exactly as saveMeterRecord does, in order, in one transaction:
-    // all or nothing. Refused rows throw BatchRefusal listing every one of them.
-    void saveMeterRecords(const std::vector<MeterRecord>& records);
-    void deleteMeterRecord(std::int64_t id);
-    void saveTireBrandOption(const std::string& name);
-    int deleteTireBrandOption(const std::string& name);
-    std::int64_t setSetting(const std::string& key, std::int64_t value);
+    std::int64_t saveVehicle(const Vehicle& vehicle) override;
+    void deleteVehicle(std::int64_t id) override;
+    void saveMeterRecord(const MeterRecord& record) override;
+    void saveMeterRecords(const std::vector<MeterRecord>& records) override;
+    void deleteMeterRecord(std::int64_t id) override;
+    void saveTireBrandOption(const std::string& name) override;
+    int deleteTireBrandOption(const std::string& name) override;
+    void setSetting(Setting setting, int value) override;
 
-    // Tires, inspections, replacements, distance accounting
-    std::optional<std::int64_t> tireDistanceAt(std::int64_t tireId, const Date& date);
-    std::int64_t saveTire(const Tire& tire);
-    // New tires in one immediate transaction: all are saved or none.
-    void saveTires(const std::vector<Tire>& tires);
-    void deleteTire(std::int64_t id);
+    std::optional<std::int64_t> tireDistanceAt(std::int64_t tireId, const Date& date) override;
+    std::int64_t saveTire(const Tire& tire) override;
+    void saveTires(const std::vector<Tire>& tires) override;
+    void deleteTire(std::int64_t id) override;
     void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
-                             const std::string& notes);
+                             const std::string& notes) override;
     std::int64_t saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
                                        std::optional<std::int64_t> actualDistance,
-                                       std::int64_t plannedDistance, const std::string& notes);
+                                       std::int64_t plannedDistance, const std::string& notes) override;
 
-    // Installation lifecycle; each one immediate transaction.
+    // Each one immediate transaction.
     void install(const Date& date, std::int64_t odometer, TirePosition position, std::int64_t tireId,
-                 std::int64_t vehicleId);
+                 std::int64_t vehicleId) override;
     void move(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
               std::int64_t destinationVehicleId, TirePosition destinationPosition, std::int64_t startOdometer,
-              const std::string& reason);
+              const std::string& reason) override;
     void remove(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
-                const std::string& reason);
-    void deleteInstallationHistory(std::int64_t installationId);
+                const std::string& reason) override;
+    void deleteInstallationHistory(std::int64_t installationId) override;
+
+    // A compacted copy written with VACUUM INTO (backup_restore.h).
+    std::string backup(const std::string& folder, const LocalDateTime& now) override;
+    // The checked file copied in with SQLite's online backup, the current data saved next to the file
+    // first (backup_restore.h).
+    void restore(const std::string& file, const LocalDateTime& now) override;
+    // The file's path; empty before the store was ever opened.
+    std::string location() const override;
 
 private:
     void upsertMeter(std::int64_t vehicleId, const Date& date, std::int64_t odometer);

@@ -255,13 +255,11 @@ int AppDatabase::deleteTireBrandOption(const std::string& name) {
     return remove.exec();
 }
 
-std::int64_t AppDatabase::setSetting(const std::string& key, std::int64_t value) {
-    SQLite::Database& database = db();
-    SQLite::Statement upsert(database, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
-    upsert.bind(1, key);
-    upsert.bind(2, std::to_string(value));
+void AppDatabase::setSetting(Setting setting, int value) {
+    SQLite::Statement upsert(db(), "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
+    upsert.bind(1, definitionOf(setting).key);
+    upsert.bind(2, storedSettingText(value));
     upsert.exec();
-    return database.getLastInsertRowid();
 }
 
 } // namespace rolvane

@@ -53,5 +53,8 @@ public:
 };
 
 inline const char* const kDatabaseClosedMessage = "データベースが未初期化です";
+// Said before a failure of the store or the file system that a full disk caused.
+inline const char* const kDiskFullExplanation =
+    "ディスクの空き容量が足りません。空き容量を増やしてからもう一度お試しください。";
 
 } // namespace rolvane

@@ -103,10 +103,6 @@ bool groupComesFirst(const PurchaseGroup& a, const PurchaseGroup& b) {
 
 } // namespace
 
-int leadTimeOrDefault(std::int64_t stored) {
-    return isLeadTimeChoice(stored) ? int(stored) : kDefaultLeadTimeMonths;
-}
-
 std::vector<PurchaseItem> purchaseItems(const std::vector<ReplacementPlan>& plans, const StockInputs& stock,
                                         int leadTimeMonths) {
     const auto medians = medianPrices(stock.tires);

@@ -6,7 +6,6 @@
 #include "domain/date.h"
 #include "domain/records.h"
 #include "domain/replacement_plan.h"
-#include "domain/setting_choices.h"
 
 #include <array>
 #include <cstdint>
@@ -15,9 +14,6 @@
 #include <vector>
 
 namespace rolvane {
-
-// The lead time a stored setting gives: its value when offered, else the default.
-int leadTimeOrDefault(std::int64_t stored);
 
 inline const char* const kNoSizeLabel = "サイズ未入力";
 inline const char* const kNoPriceLabel = "単価未入力";

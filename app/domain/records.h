@@ -83,6 +83,13 @@ struct MeterRecord {
     bool confirmedZero = false;
 };
 
+// A vehicle's day: where a reading is kept.
+struct VehicleDay {
+    std::int64_t vehicleId = 0;
+    Date date;
+    auto operator<=>(const VehicleDay&) const = default;
+};
+
 // Result rows of the store's reads. Fields mirror the columns; dates stay in their stored
 // "yyyy-MM-dd" text, positions in their stored name.
 

@@ -1,8 +1,8 @@
 #include "main/rolvane_app.h"
 
 #include "app_controller.h"
-#include "services/backup_restore.h"
-#include "services/durable_files.h"
+#include "data/backup_restore.h"
+#include "data/durable_files.h"
 
 #include "ui/common/snackbar.h"
 #include "ui/shell/app_shell.h"

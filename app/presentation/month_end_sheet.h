@@ -9,7 +9,7 @@
 //   MonthEndSheet sheet({vehicles, meterRows, installationRows, averageMonths}, latestMonthEnd(today));
 //   sheet.setText(0, "184,600");
 //   sheet.status(0).text;                      // "" / a refusal / a warning / "履歴と一緒に更新"
-//   controller.saveMeters(sheet.records(sheet.pendingRows()));
+//   controller.saveMeterRecords(sheet.records(sheet.pendingRows()));
 
 #include "domain/date.h"
 #include "domain/errors.h"

@@ -2,7 +2,7 @@
 
 // The texts and the add-brand rule of the settings screen.
 
-#include "domain/setting_choices.h"
+#include "domain/settings.h"
 
 #include <optional>
 #include <string>

@@ -25,13 +25,13 @@ std::string writeRegister(const std::vector<ExportSheet>& sheets, const std::str
 
 } // namespace
 
-std::string exportExcel(AppDatabase& database, const std::string& folder, const Date& today) {
-    return writeRegister(exportSheets(database, today), folder, today);
+std::string exportExcel(Store& store, const std::string& folder, const Date& today) {
+    return writeRegister(exportSheets(store, today), folder, today);
 }
 
-std::string exportExcel(AppDatabase& database, const RegisterLists& lists, const std::string& folder,
+std::string exportExcel(Store& store, const RegisterLists& lists, const std::string& folder,
                         const Date& today) {
-    return writeRegister(exportSheets(database, lists, today), folder, today);
+    return writeRegister(exportSheets(store, lists, today), folder, today);
 }
 
 } // namespace rolvane

@@ -2,7 +2,7 @@
 
 // The register as an xlsx workbook in a chosen folder.
 
-#include "data/app_database.h"
+#include "data/store.h"
 #include "domain/date.h"
 #include "services/export_sheets.h"
 
@@ -16,9 +16,9 @@ inline const char* const kExcelNotWrittenMessage = "Excelファイルを作成�
 // only once the new workbook is complete, and returns that path. A folder that is missing or cannot
 // be written, or a file that cannot be replaced, throws the file system's error (std::system_error);
 // StateError(kExcelNotWrittenMessage) when the writer cannot make the workbook.
-std::string exportExcel(AppDatabase& database, const std::string& folder, const Date& today);
+std::string exportExcel(Store& store, const std::string& folder, const Date& today);
 // The same from lists already loaded.
-std::string exportExcel(AppDatabase& database, const RegisterLists& lists, const std::string& folder,
+std::string exportExcel(Store& store, const RegisterLists& lists, const std::string& folder,
                         const Date& today);
 
 } // namespace rolvane

@@ -51,13 +51,13 @@ std::map<std::int64_t, ReplacementPlan> plansByTire(const PlanInputs& inputs, co
     return byTire;
 }
 
-ExportSheet budgetSheet(AppDatabase& database, const PlanInputs& inputs, const Date& today) {
+ExportSheet budgetSheet(Store& store, const PlanInputs& inputs, const Date& today) {
     ExportSheet sheet{
         "月別・年度別購入予算",
         {"タイヤ番号", "車両", "予定月", "予定単価", "予測基準日", "平均対象期間（月）", "実績月数"},
         {}};
     const auto plans = plansByTire(inputs, today);
-    for (const DashboardRow& row : database.dashboardRows()) {
+    for (const DashboardRow& row : store.dashboardRows()) {
         const auto plan = plans.find(row.id);
         const bool planned = plan != plans.end();
         sheet.rows.push_back({row.number, row.unitName.value_or("未装着"),
@@ -93,26 +93,26 @@ ExportSheet replacementSheet(const std::vector<ReplacementRow>& replacements) {
 
 } // namespace
 
-std::vector<ExportSheet> exportSheets(AppDatabase& database, const RegisterLists& lists, const Date& today) {
+std::vector<ExportSheet> exportSheets(Store& store, const RegisterLists& lists, const Date& today) {
     std::vector<ExportSheet> sheets;
     sheets.push_back(tireSheet(lists.plan.tires));
     sheets.push_back(meterSheet(lists.plan.meterRows));
-    sheets.push_back(budgetSheet(database, lists.plan, today));
+    sheets.push_back(budgetSheet(store, lists.plan, today));
     sheets.push_back(inspectionSheet(lists.plan.treadInspections));
     sheets.push_back(replacementSheet(lists.replacementRecords));
     return sheets;
 }
 
-std::vector<ExportSheet> exportSheets(AppDatabase& database, const Date& today) {
-    const auto tires = database.tires();
-    const auto activeInstallations = database.activeInstallations();
-    const auto installationRows = database.installationRows();
-    const auto meterRows = database.meterRows();
-    const auto treadInspections = database.treadInspections();
-    const auto replacementRecords = database.replacementRecords();
+std::vector<ExportSheet> exportSheets(Store& store, const Date& today) {
+    const auto tires = store.tires();
+    const auto activeInstallations = store.activeInstallations();
+    const auto installationRows = store.installationRows();
+    const auto meterRows = store.meterRows();
+    const auto treadInspections = store.treadInspections();
+    const auto replacementRecords = store.replacementRecords();
     const PlanInputs plan{tires,     activeInstallations, installationRows,
-                          meterRows, treadInspections,    database.averageMonths()};
-    return exportSheets(database, {plan, replacementRecords}, today);
+                          meterRows, treadInspections,    store.setting(Setting::averageMonths)};
+    return exportSheets(store, {plan, replacementRecords}, today);
 }
 
 } // namespace rolvane

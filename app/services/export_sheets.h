@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/app_database.h"
+#include "data/store.h"
 #include "domain/date.h"
 #include "domain/replacement_plan.h"
 
@@ -30,8 +30,8 @@ struct RegisterLists {
 // The five sheets of the register, in workbook order, from loaded lists; the budget sheet's rows of
 // the tires with where each is mounted are read from the store. `today` dates the replacement plans
 // behind the budget sheet.
-std::vector<ExportSheet> exportSheets(AppDatabase& database, const RegisterLists& lists, const Date& today);
+std::vector<ExportSheet> exportSheets(Store& store, const RegisterLists& lists, const Date& today);
 // The same with every list read from the store once, one after the other.
-std::vector<ExportSheet> exportSheets(AppDatabase& database, const Date& today);
+std::vector<ExportSheet> exportSheets(Store& store, const Date& today);
 
 } // namespace rolvane

@@ -1,6 +1,6 @@
 #include "services/workbook_file.h"
 
-#include "services/durable_files.h"
+#include "data/durable_files.h"
 #include "services/xlsx_writer.h"
 
 namespace rolvane {

@@ -255,8 +255,8 @@ TEST(BrandOptions, KeepOneSpellingPerNameInAnyCase) {
 
 TEST(Settings, SetSettingReplacesTheRowWithDecimalText) {
     testing::TempDatabase store;
-    store->setSetting("fiscal_start_month", 10);
-    store->setSetting("fiscal_start_month", 1);
+    store->setSetting(Setting::fiscalStartMonth, 10);
+    store->setSetting(Setting::fiscalStartMonth, 1);
     SQLite::Statement rows(store->db(), "SELECT value FROM settings WHERE key='fiscal_start_month'");
     ASSERT_TRUE(rows.executeStep());
     EXPECT_EQ(rows.getColumn(0).getString(), "1");

@@ -20,7 +20,7 @@ const Date kDay(2024, 5, 1);
 
 const StoreCall kCalls[] = {
     {"db", [](AppDatabase& db) { db.db(); }},
-    {"settingInt", [](AppDatabase& db) { db.settingInt("average_months", 3); }},
+    {"setting", [](AppDatabase& db) { db.setting(Setting::averageMonths); }},
     {"vehicles", [](AppDatabase& db) { db.vehicles(); }},
     {"tires", [](AppDatabase& db) { db.tires(); }},
     {"tireBrandOptions", [](AppDatabase& db) { db.tireBrandOptions(); }},
@@ -50,7 +50,7 @@ const StoreCall kCalls[] = {
     {"deleteMeterRecord", [](AppDatabase& db) { db.deleteMeterRecord(1); }},
     {"saveTireBrandOption", [](AppDatabase& db) { db.saveTireBrandOption("ACME"); }},
     {"deleteTireBrandOption", [](AppDatabase& db) { db.deleteTireBrandOption("ACME"); }},
-    {"setSetting", [](AppDatabase& db) { db.setSetting("average_months", 6); }},
+    {"setSetting", [](AppDatabase& db) { db.setSetting(Setting::averageMonths, 6); }},
     {"tireDistanceAt", [](AppDatabase& db) { db.tireDistanceAt(1, kDay); }},
     {"saveTire", [](AppDatabase& db) { db.saveTire(testing::newTire("T1")); }},
     {"deleteTire", [](AppDatabase& db) { db.deleteTire(1); }},

@@ -205,7 +205,7 @@ TEST(Reads, DashboardRowsCarryTheOpenInstallationAndTheAveragingPeriod) {
     addTire(db, "S1");
     db.install(day("2024-04-01"), 50000, TirePosition::rearRightInner, mounted, truck);
     addReading(db, truck, "2024-05-01", 52000);
-    db.setSetting("average_months", 6);
+    db.setSetting(Setting::averageMonths, 6);
 
     const auto rows = db.dashboardRows();
 
@@ -236,10 +236,10 @@ TEST(Reads, SettingFallsBackWhenMissingOrNotANumber) {
     testing::TempDatabase store;
     testing::execSql(store.db(), "UPDATE settings SET value='x' WHERE key='average_months'");
     testing::execSql(store.db(), "DELETE FROM settings WHERE key='fiscal_start_month'");
-    EXPECT_EQ(store->settingInt("average_months", 3), 3);
-    EXPECT_EQ(store->settingInt("fiscal_start_month", 4), 4);
-    store->setSetting("average_months", 12);
-    EXPECT_EQ(store->settingInt("average_months", 3), 12);
+    EXPECT_EQ(store->setting(Setting::averageMonths), 3);
+    EXPECT_EQ(store->setting(Setting::fiscalStartMonth), 4);
+    store->setSetting(Setting::averageMonths, 12);
+    EXPECT_EQ(store->setting(Setting::averageMonths), 12);
 }
 
 } // namespace

@@ -95,13 +95,13 @@ TEST(OpenStore, CurrentFileWithoutLookupIndexesGetsThem) {
 
 TEST(OpenStore, CurrentFileIsNotTouched) {
     testing::TempDatabase store;
-    store->setSetting("average_months", 6);
+    store->setSetting(Setting::averageMonths, 6);
     store->close();
     const std::string before = testing::dumpDatabaseFile(store.filePath());
 
     store->open(store.filePath());
 
-    EXPECT_EQ(store->settingInt("average_months", 3), 6);
+    EXPECT_EQ(store->setting(Setting::averageMonths), 6);
     EXPECT_EQ(testing::dumpDatabase(store->db()), before);
 }
 

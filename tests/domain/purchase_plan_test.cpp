@@ -243,13 +243,6 @@ TEST(PurchasePlan, LeadTimeMovesAJanuaryOrderIntoThePreviousYear) {
     EXPECT_EQ(fleet.items(0)[0].orderMonth, Date(2025, 1, 1));
 }
 
-TEST(PurchasePlan, LeadTimeSettingOutsideItsChoicesReadsAsTheDefault) {
-    for (const auto& [stored, months] : std::vector<std::pair<std::int64_t, int>>{
-             {0, 0}, {3, 3}, {2, 2}, {-1, 1}, {4, 1}, {2147483648LL, 1}}) {
-        EXPECT_EQ(leadTimeOrDefault(stored), months) << stored;
-    }
-}
-
 } // namespace
 
 } // namespace rolvane

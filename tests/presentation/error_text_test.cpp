@@ -1,3 +1,4 @@
+#include "app_controller.h"
 #include "domain/errors.h"
 #include "presentation/error_text.h"
 
@@ -38,7 +39,8 @@ TEST(ErrorText, FailuresShowTheirMessageOrTheirFullText) {
     EXPECT_EQ(errorText(StateError("Bad state: 中身")), "Bad state: 中身");
 }
 
-// What happened and what to do, in Japanese, with the library's own text after it for support.
+// What happened and what to do, in Japanese, with the library's own text after it for support. The
+// store words its engine's failures; the controller passes that wording on.
 TEST(ErrorText, ExplainsFailuresTheUserCanActOn) {
     const std::filesystem::path file("/data/タイヤ管理_20240515.xlsx");
     const auto fileError = [&](int error) {
@@ -78,7 +80,7 @@ TEST(ErrorText, ExplainsFailuresTheUserCanActOn) {
              std::string(fileError(EISDIR).what())},
     };
     for (const auto& [failure, expected] : cases) {
-        EXPECT_EQ(errorText(failure), expected);
+        EXPECT_EQ(AppController::failureText(failure), expected);
     }
 }
 
@@ -90,7 +92,7 @@ TEST(ErrorText, ExplainsADeletedDatabaseFile) {
         database->saveVehicle({std::nullopt, "1号車", "", "", true});
         FAIL() << "saved";
     } catch (const std::exception& failure) {
-        EXPECT_EQ(errorText(failure),
+        EXPECT_EQ(AppController::failureText(failure),
                   "データベースファイルが移動または削除されました。プログラムを起動し直してください。\n"
                   "attempt to write a readonly database");
     }

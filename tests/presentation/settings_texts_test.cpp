@@ -31,8 +31,8 @@ TEST(SettingsTexts, ChoicesAndMessages) {
         std::string text;
         std::string expected;
     } cases[] = {
-        {averageMonthsText(kAverageMonthChoices[0]), "3か月"},
-        {averageMonthsText(kAverageMonthChoices[2]), "12か月"},
+        {averageMonthsText(3), "3か月"},
+        {averageMonthsText(12), "12か月"},
         {monthText(1), "1月"},
         {monthText(12), "12月"},
         {backupSavedMessage("/home/u/it's/Rolvane_backup_2024-05-15T13-45-30.db"),

@@ -167,7 +167,7 @@ TEST(WearChartSampleFleetTest, MatchesTheForecastForEveryTire) {
     controller.load();
     const PlanInputs inputs{
         controller.tires(),     controller.activeInstallations(), controller.installationRows(),
-        controller.meterRows(), controller.treadInspections(),    controller.averageMonths()};
+        controller.meterRows(), controller.treadInspections(),    controller.setting(Setting::averageMonths)};
     const std::vector<ReplacementPlan> plans = createPlans(inputs, day);
     int projected = 0;
     for (const ReplacementPlan& plan : plans) {

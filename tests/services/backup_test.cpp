@@ -1,5 +1,5 @@
-#include "services/backup_restore.h"
-#include "services/durable_files.h"
+#include "data/backup_restore.h"
+#include "data/durable_files.h"
 
 #include "domain/errors.h"
 #include "support/database_dump.h"

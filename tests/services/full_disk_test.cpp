@@ -1,6 +1,6 @@
 // A disk that fills up in the middle of writing a backup or an export: the operation fails, no
 // partial file is left behind as if it were whole, the database stays sound and the program goes on.
-#include "services/backup_restore.h"
+#include "data/backup_restore.h"
 #include "services/excel_export.h"
 
 #include "support/register_sample.h"

@@ -1,6 +1,6 @@
-#include "services/backup_restore.h"
+#include "data/backup_restore.h"
 
-#include "services/fault_injection.h"
+#include "data/fault_injection.h"
 
 #include "domain/errors.h"
 #include "presentation/error_text.h"

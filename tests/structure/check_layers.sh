@@ -14,6 +14,8 @@ forbid() { # folder, pattern, what the rule is
     fi
 }
 forbid ui '#include "(data|services)/' "ui/ includes the store or the file services; go through AppController"
+forbid ui 'AppDatabase|SQLite::|sqlite3' "ui/ names the SQLite store; screens see the controller only"
+forbid app_controller.h 'AppDatabase|SQLite::|#include "data/' "the controller's header names a store; forward-declare Store"
 forbid domain '#include "(presentation|data|services|ui)/|#include "app_controller' "domain/ includes a layer above it"
 forbid presentation '#include "(data|services|ui)/|#include "app_controller' "presentation/ includes a layer above it"
 forbid data '#include "(presentation|services|ui)/|#include "app_controller' "data/ includes a layer above it"

@@ -52,7 +52,7 @@ public:
         writeUnreadVehicle();
         writeStock();
         writeReplacements();
-        m_db.setSetting("average_months", 12);
+        m_db.setSetting(Setting::averageMonths, 12);
     }
 
 private:

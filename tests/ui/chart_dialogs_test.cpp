@@ -110,7 +110,7 @@ TEST_F(ChartDialogsTest, VehicleMenuShowsTheMonthlyDistances) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     EXPECT_EQ(dialog->windowTitle(), "1号車の月間走行距離");
     const DistanceChart expected = distanceChart(controller.vehicles().front(), controller.meterRows(),
-                                                 controller.averageMonths(), today());
+                                                 controller.setting(Setting::averageMonths), today());
     EXPECT_EQ(dialog->figures().months, expected.months);
 
     // The bars are the figures: the last month's distance, and gaps as full-height hatching.
@@ -158,7 +158,7 @@ TEST_F(ChartDialogsTest, TireCardMenuShowsTheWearOfTheForecast) {
 
     const PlanInputs inputs{
         controller.tires(),     controller.activeInstallations(), controller.installationRows(),
-        controller.meterRows(), controller.treadInspections(),    controller.averageMonths()};
+        controller.meterRows(), controller.treadInspections(),    controller.setting(Setting::averageMonths)};
     const ReplacementPlan plan = createPlans(inputs, today()).front();
     EXPECT_EQ(dialog->figures().plan, plan);
     EXPECT_TRUE(plan.estimatedTreadDepth);

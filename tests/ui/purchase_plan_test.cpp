@@ -77,7 +77,7 @@ protected:
         Tire stock = testing::newTire("S1", 0);
         stock.size = "11R22.5";
         database->saveTire(stock);
-        controller.setLeadTimeMonths(2);
+        controller.setSetting(Setting::orderLeadMonths, 2);
         // The rows above were written straight to the store.
         controller.load();
         page = std::make_unique<PlanPage>(controller);

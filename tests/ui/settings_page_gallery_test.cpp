@@ -56,7 +56,7 @@ TEST(SettingsGallery, PageAndAddBrandDialog) {
     }
     AppController controller(database.db());
     controller.load();
-    controller.setAverageMonths(6);
+    controller.setSetting(Setting::averageMonths, 6);
 
     SettingsPage page(controller);
     render(page, {1280, 720}, "settings_1280x720");

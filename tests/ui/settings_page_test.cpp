@@ -118,12 +118,14 @@ protected:
 } // namespace
 
 TEST_F(SettingsPageTest, DropDownsShowAndStoreTheSettings) {
-    EXPECT_EQ(m_page->averageMonthsBox()->currentText(), "3か月");
-    EXPECT_EQ(m_page->fiscalStartMonthBox()->currentText(), "4月");
-    EXPECT_EQ(m_page->averageMonthsBox()->accessibleName(), "月平均の対象期間");
-    EXPECT_EQ(m_page->fiscalStartMonthBox()->accessibleName(), "年度開始月");
-    EXPECT_EQ(m_page->leadTimeBox()->currentText(), "1か月");
-    EXPECT_EQ(m_page->leadTimeBox()->accessibleName(), "発注リードタイム");
+    EXPECT_EQ(m_page->settingBox(Setting::averageMonths)->currentText(), "3か月");
+    EXPECT_EQ(m_page->settingBox(Setting::fiscalStartMonth)->currentText(), "4月");
+    EXPECT_EQ(m_page->settingBox(Setting::averageMonths)->accessibleName(), "月平均の対象期間");
+    EXPECT_EQ(m_page->settingBox(Setting::fiscalStartMonth)->accessibleName(), "年度開始月");
+    EXPECT_EQ(m_page->settingBox(Setting::orderLeadMonths)->currentText(), "1か月");
+    EXPECT_EQ(m_page->settingBox(Setting::orderLeadMonths)->accessibleName(), "発注リードタイム");
+    EXPECT_EQ(m_page->settingBox(Setting::inspectionIntervalMonths)->currentText(), "3か月");
+    EXPECT_EQ(m_page->settingBox(Setting::inspectionIntervalMonths)->accessibleName(), "点検の間隔");
 
     const struct {
         QComboBox* combo;
@@ -133,18 +135,20 @@ TEST_F(SettingsPageTest, DropDownsShowAndStoreTheSettings) {
         std::function<int()> loaded;
         int expected;
     } cases[] = {
-        {m_page->averageMonthsBox(), "6か月", "average_months", "6",
-         [&] { return m_controller.averageMonths(); }, 6},
-        {m_page->averageMonthsBox(), "12か月", "average_months", "12",
-         [&] { return m_controller.averageMonths(); }, 12},
-        {m_page->fiscalStartMonthBox(), "1月", "fiscal_start_month", "1",
-         [&] { return m_controller.fiscalStartMonth(); }, 1},
-        {m_page->fiscalStartMonthBox(), "12月", "fiscal_start_month", "12",
-         [&] { return m_controller.fiscalStartMonth(); }, 12},
-        {m_page->leadTimeBox(), "0か月", "order_lead_months", "0",
-         [&] { return m_controller.leadTimeMonths(); }, 0},
-        {m_page->leadTimeBox(), "3か月", "order_lead_months", "3",
-         [&] { return m_controller.leadTimeMonths(); }, 3},
+        {m_page->settingBox(Setting::averageMonths), "6か月", "average_months", "6",
+         [&] { return m_controller.setting(Setting::averageMonths); }, 6},
+        {m_page->settingBox(Setting::averageMonths), "12か月", "average_months", "12",
+         [&] { return m_controller.setting(Setting::averageMonths); }, 12},
+        {m_page->settingBox(Setting::fiscalStartMonth), "1月", "fiscal_start_month", "1",
+         [&] { return m_controller.setting(Setting::fiscalStartMonth); }, 1},
+        {m_page->settingBox(Setting::fiscalStartMonth), "12月", "fiscal_start_month", "12",
+         [&] { return m_controller.setting(Setting::fiscalStartMonth); }, 12},
+        {m_page->settingBox(Setting::orderLeadMonths), "0か月", "order_lead_months", "0",
+         [&] { return m_controller.setting(Setting::orderLeadMonths); }, 0},
+        {m_page->settingBox(Setting::orderLeadMonths), "3か月", "order_lead_months", "3",
+         [&] { return m_controller.setting(Setting::orderLeadMonths); }, 3},
+        {m_page->settingBox(Setting::inspectionIntervalMonths), "6か月", "inspection_interval_months", "6",
+         [&] { return m_controller.setting(Setting::inspectionIntervalMonths); }, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice.toStdString());
@@ -159,19 +163,19 @@ TEST_F(SettingsPageTest, DropDownsShowAndStoreTheSettings) {
 TEST_F(SettingsPageTest, ArrowKeysInADropDownWriteOnlyTheChoiceTheUserSettlesOn) {
     m_page->show();
     QApplication::setActiveWindow(m_page.get());
-    QComboBox* months = m_page->averageMonthsBox();
+    QComboBox* months = m_page->settingBox(Setting::averageMonths);
     months->setFocus();
     QTest::keyClick(months, Qt::Key_Down);
     QTest::keyClick(months, Qt::Key_Down);
     EXPECT_EQ(months->currentText(), "12か月");
     EXPECT_EQ(settingText("average_months"), "3");
-    EXPECT_EQ(m_controller.averageMonths(), 3);
+    EXPECT_EQ(m_controller.setting(Setting::averageMonths), 3);
 
-    m_page->fiscalStartMonthBox()->setFocus();
+    m_page->settingBox(Setting::fiscalStartMonth)->setFocus();
     EXPECT_EQ(settingText("average_months"), "12");
-    EXPECT_EQ(m_controller.averageMonths(), 12);
+    EXPECT_EQ(m_controller.setting(Setting::averageMonths), 12);
 
-    QComboBox* fiscal = m_page->fiscalStartMonthBox();
+    QComboBox* fiscal = m_page->settingBox(Setting::fiscalStartMonth);
     QTest::keyClick(fiscal, Qt::Key_Up);
     EXPECT_EQ(settingText("fiscal_start_month"), "4");
     QTest::keyClick(fiscal, Qt::Key_Return);
@@ -182,10 +186,10 @@ TEST_F(SettingsPageTest, ArrowKeysInADropDownWriteOnlyTheChoiceTheUserSettlesOn)
 TEST_F(SettingsPageTest, ADropDownChoiceTheStoreRefusesIsShownAndUndone) {
     m_database->close();
 
-    choose(m_page->averageMonthsBox(), "12か月");
+    choose(m_page->settingBox(Setting::averageMonths), "12か月");
 
     EXPECT_EQ(shownMessage(), "データベースが未初期化です");
-    EXPECT_EQ(m_page->averageMonthsBox()->currentText(), "3か月");
+    EXPECT_EQ(m_page->settingBox(Setting::averageMonths)->currentText(), "3か月");
 }
 
 TEST_F(SettingsPageTest, AddBrandDialogSavesTheTrimmedNewNameOnly) {

@@ -93,8 +93,9 @@ QChart* createChart(const DistanceChart& figures) {
 
 DistanceChartDialog::DistanceChartDialog(const AppController& controller, const Vehicle& vehicle,
                                          const Date& today, QWidget* parent)
-    : DistanceChartDialog(distanceChart(vehicle, controller.meterRows(), controller.averageMonths(), today),
-                          parent) {}
+    : DistanceChartDialog(
+          distanceChart(vehicle, controller.meterRows(), controller.setting(Setting::averageMonths), today),
+          parent) {}
 
 DistanceChartDialog::DistanceChartDialog(DistanceChart figures, QWidget* parent)
     : ChartDialog(toQString(figures.title), QStringLiteral("bar_chart"), parent),

@@ -106,12 +106,12 @@ QString verdictText(const WearChart& figures) {
 
 WearChartDialog::WearChartDialog(const AppController& controller, const Tire& tire, const Date& today,
                                  QWidget* parent)
-    : WearChartDialog(
-          wearChart(tire,
-                    {controller.tires(), controller.activeInstallations(), controller.installationRows(),
-                     controller.meterRows(), controller.treadInspections(), controller.averageMonths()},
-                    today),
-          parent) {}
+    : WearChartDialog(wearChart(tire,
+                                {controller.tires(), controller.activeInstallations(),
+                                 controller.installationRows(), controller.meterRows(),
+                                 controller.treadInspections(), controller.setting(Setting::averageMonths)},
+                                today),
+                      parent) {}
 
 WearChartDialog::WearChartDialog(WearChart figures, QWidget* parent)
     : ChartDialog(toQString(figures.title), QStringLiteral("show_chart"), parent),

@@ -1,5 +1,6 @@
 #include "ui/common/snackbar.h"
 
+#include "app_controller.h"
 #include "presentation/error_text.h"
 #include "ui/common/alert.h"
 #include "ui/common/buttons.h"
@@ -67,11 +68,11 @@ void showError(QWidget* context, const QString& text) {
 }
 
 void showError(QWidget* context, const std::exception& failure) {
-    Snackbar::show(context, toQString(errorText(failure)), Snackbar::Kind::error);
+    Snackbar::show(context, toQString(AppController::failureText(failure)), Snackbar::Kind::error);
 }
 
 void showError(QWidget* context, const std::exception_ptr& failure) {
-    Snackbar::show(context, toQString(errorText(failure)), Snackbar::Kind::error);
+    Snackbar::show(context, toQString(AppController::failureText(failure)), Snackbar::Kind::error);
 }
 
 void showMessage(QWidget* context, const QString& text) {

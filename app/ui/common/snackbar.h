@@ -11,7 +11,7 @@
 //   showMessage(this, "復元しました。");                         // success: the ordinary dark style
 //   showLastingMessage(this, "バックアップを保存しました：/home/…");
 //
-// Failures are worded by errorText() in presentation/error_text.h (a StateError shows its bare message).
+// Failures are worded by AppController::failureText() (a StateError shows its bare message).
 // Tests read the message with Snackbar::shownIn(window)->text().
 
 #include <QFrame>

@@ -186,7 +186,7 @@ void PlanPage::refresh() {
                             .installationRows = controller().installationRows(),
                             .meterRows = controller().meterRows(),
                             .treadInspections = controller().treadInspections(),
-                            .averageMonths = controller().averageMonths()};
+                            .averageMonths = controller().setting(Setting::averageMonths)};
     m_plans = createPlans(inputs, today());
     m_undated = undatedPlans(m_plans);
     showYear();
@@ -204,7 +204,7 @@ void PlanPage::setSelectedYear(int year) {
 void PlanPage::showYear() {
     const YearPlan year = yearPlan(m_plans, m_selectedYear);
     const BudgetSummaryTexts summary =
-        budgetSummaryTexts(year, m_undated.size(), controller().averageMonths());
+        budgetSummaryTexts(year, m_undated.size(), controller().setting(Setting::averageMonths));
     m_yearLabel->setText(toQString(yearText(m_selectedYear)));
     m_summary[0]->setText(toQString(summary.yearReplacements));
     m_summary[1]->setText(toQString(summary.yearBudget));

@@ -175,7 +175,7 @@ PurchasePlanSection::PurchasePlanSection(AppController& controller, QWidget* par
 void PurchasePlanSection::showPlans(const std::vector<ReplacementPlan>& plans, int year) {
     m_items = m_controller.purchaseItems(plans);
     m_year = year;
-    m_explanation->setText(toQString(purchaseExplanation(m_controller.leadTimeMonths())));
+    m_explanation->setText(toQString(purchaseExplanation(m_controller.setting(Setting::orderLeadMonths))));
     showTable();
 }
 

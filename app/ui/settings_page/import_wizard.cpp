@@ -482,11 +482,11 @@ void ImportWizard::importRows() {
         std::size_t added = 0;
         if (m_kind == ImportKind::tires) {
             const std::vector<Tire> tires = tiresToImport(m_tirePreview, m_model->ticked());
-            m_controller.importTires(tires);
+            m_controller.saveTires(tires);
             added = tires.size();
         } else {
             const std::vector<MeterRecord> readings = readingsToImport(m_readingPreview, m_model->ticked());
-            m_controller.saveMeters(readings);
+            m_controller.saveMeterRecords(readings);
             added = readings.size();
         }
         m_doneMessage = toQString(importDoneMessage(m_kind, added, m_model->rows().size() - added));

@@ -2,8 +2,6 @@
 
 #include "app_controller.h"
 #include "domain/local_date_time.h"
-#include "presentation/formats.h"
-#include "presentation/purchase_plan_texts.h"
 #include "presentation/settings_texts.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/buttons.h"
@@ -50,6 +48,21 @@ void selectValue(QComboBox* combo, int value) {
     combo->setCurrentIndex(combo->findData(value));
 }
 
+// "averageMonthsField" for the key "average_months".
+QString settingFieldName(const SettingDefinition& definition) {
+    QString name;
+    bool upper = false;
+    for (const QChar c : QString::fromLatin1(definition.key)) {
+        if (c == QLatin1Char('_')) {
+            upper = true;
+            continue;
+        }
+        name += upper ? c.toUpper() : c;
+        upper = false;
+    }
+    return name + QStringLiteral("Field");
+}
+
 LocalDateTime localNow() {
     const QDateTime now = QDateTime::currentDateTime();
     return {fromQDate(now.date()), now.time().hour(), now.time().minute(), now.time().second()};
@@ -84,35 +97,18 @@ QWidget* SettingsPage::createPredictionCard() {
     auto* card = new Card;
     card->setObjectName(QStringLiteral("predictionCard"));
     card->body()->setSpacing(16);
-
-    auto* average =
-        createChoiceField(QStringLiteral("月平均の対象期間"), QStringLiteral("averageMonthsField"));
-    auto* averageBox = static_cast<ChoiceBox*>(average->editor());
-    m_averageMonths = averageBox;
-    for (const int months : kAverageMonthChoices) {
-        m_averageMonths->addItem(toQString(averageMonthsText(months)), months);
+    for (const SettingDefinition& definition : settingDefinitions()) {
+        auto* field = createChoiceField(toQString(definition.label), settingFieldName(definition));
+        auto* box = static_cast<ChoiceBox*>(field->editor());
+        for (const int value : definition.choices) {
+            box->addItem(toQString(choiceText(definition, value)), value);
+        }
+        // Only the user's final choice writes; refresh() moves the selection without calling back.
+        connect(box, &ChoiceBox::chosen, this,
+                [this, setting = definition.setting](int index) { saveSetting(setting, index); });
+        m_settingBoxes[definition.setting] = box;
+        card->body()->addWidget(field);
     }
-    auto* fiscal = createChoiceField(QStringLiteral("年度開始月"), QStringLiteral("fiscalStartMonthField"));
-    auto* fiscalBox = static_cast<ChoiceBox*>(fiscal->editor());
-    m_fiscalStartMonth = fiscalBox;
-    for (int month = 1; month <= 12; ++month) {
-        m_fiscalStartMonth->addItem(toQString(monthText(month)), month);
-    }
-    auto* leadTime = createChoiceField(QStringLiteral("発注リードタイム"), QStringLiteral("leadTimeField"));
-    auto* leadTimeBox = static_cast<ChoiceBox*>(leadTime->editor());
-    m_leadTime = leadTimeBox;
-    for (const int months : kLeadTimeChoices) {
-        m_leadTime->addItem(toQString(leadTimeText(months)), months);
-    }
-    // Only the user's final choice writes (each write reloads everything); refresh() moves the
-    // selection without calling back.
-    connect(averageBox, &ChoiceBox::chosen, this, &SettingsPage::setAverageMonths);
-    connect(fiscalBox, &ChoiceBox::chosen, this, &SettingsPage::setFiscalStartMonth);
-    connect(leadTimeBox, &ChoiceBox::chosen, this, &SettingsPage::setLeadTimeMonths);
-
-    card->body()->addWidget(average);
-    card->body()->addWidget(fiscal);
-    card->body()->addWidget(leadTime);
     return card;
 }
 
@@ -189,11 +185,11 @@ void SettingsPage::importFromSpreadsheet(ImportKind kind) {
 }
 
 void SettingsPage::refresh() {
-    selectValue(m_averageMonths, controller().averageMonths());
-    selectValue(m_fiscalStartMonth, controller().fiscalStartMonth());
-    selectValue(m_leadTime, controller().leadTimeMonths());
+    for (const auto& [setting, box] : m_settingBoxes) {
+        selectValue(box, controller().setting(setting));
+    }
     m_brandOptions->setOptions(controller().brandOptions());
-    m_databasePath->setText(toQString(controller().databasePath()));
+    m_databasePath->setText(toQString(controller().storeLocation()));
 }
 
 bool SettingsPage::runShowingFailure(const std::function<void()>& action) {
@@ -206,24 +202,10 @@ bool SettingsPage::runShowingFailure(const std::function<void()>& action) {
     }
 }
 
-void SettingsPage::setAverageMonths(int index) {
-    const int months = m_averageMonths->itemData(index).toInt();
-    if (!runShowingFailure([&] { controller().setAverageMonths(months); })) {
+void SettingsPage::saveSetting(Setting setting, int index) {
+    const int value = m_settingBoxes.at(setting)->itemData(index).toInt();
+    if (!runShowingFailure([&] { controller().setSetting(setting, value); })) {
         // The drop-down must not claim a value that was not stored.
-        refresh();
-    }
-}
-
-void SettingsPage::setFiscalStartMonth(int index) {
-    const int month = m_fiscalStartMonth->itemData(index).toInt();
-    if (!runShowingFailure([&] { controller().setFiscalStartMonth(month); })) {
-        refresh();
-    }
-}
-
-void SettingsPage::setLeadTimeMonths(int index) {
-    const int months = m_leadTime->itemData(index).toInt();
-    if (!runShowingFailure([&] { controller().setLeadTimeMonths(months); })) {
         refresh();
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "domain/settings.h"
 #include "presentation/import_mapping.h"
 #include "ui/screen.h"
 
 #include <functional>
+#include <map>
 #include <string>
 
 class QComboBox;
@@ -25,9 +27,7 @@ public:
     // Shows the controller's settings, brand options and the database's path.
     void refresh() override;
 
-    QComboBox* averageMonthsBox() const { return m_averageMonths; }
-    QComboBox* fiscalStartMonthBox() const { return m_fiscalStartMonth; }
-    QComboBox* leadTimeBox() const { return m_leadTime; }
+    QComboBox* settingBox(Setting setting) const { return m_settingBoxes.at(setting); }
     BrandOptionsCard* brandOptionsCard() const { return m_brandOptions; }
     QLabel* databasePathLabel() const { return m_databasePath; }
     QPushButton* backupButton() const { return m_backup; }
@@ -44,9 +44,8 @@ private:
 
     void addBrandOption();
     void deleteBrandOption(const QString& name);
-    void setAverageMonths(int index);
-    void setFiscalStartMonth(int index);
-    void setLeadTimeMonths(int index);
+    // Stores the drop-down's choice at `index`.
+    void saveSetting(Setting setting, int index);
     void backup();
     void restore();
     void exportExcel();
@@ -59,9 +58,7 @@ private:
     // Runs the action; a failure is shown and false returned.
     bool runShowingFailure(const std::function<void()>& action);
 
-    QComboBox* m_averageMonths = nullptr;
-    QComboBox* m_fiscalStartMonth = nullptr;
-    QComboBox* m_leadTime = nullptr;
+    std::map<Setting, QComboBox*> m_settingBoxes;
     BrandOptionsCard* m_brandOptions = nullptr;
     QLabel* m_databasePath = nullptr;
     QPushButton* m_backup = nullptr;

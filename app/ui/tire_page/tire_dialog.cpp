@@ -2,7 +2,6 @@
 
 #include "app_controller.h"
 #include "domain/errors.h"
-#include "presentation/error_text.h"
 #include "ui/common/date_picker.h"
 #include "ui/common/fields.h"
 #include "ui/common/formats.h"
@@ -76,7 +75,7 @@ TireDialog::TireDialog(AppController& controller, const std::optional<Tire>& tir
         try {
             m_controller.saveTire(tireFromForm(tireForm(), m_tire));
         } catch (...) {
-            throw StateError(tireSaveFailureMessage(errorText(std::current_exception())));
+            throw StateError(tireSaveFailureMessage(AppController::failureText(std::current_exception())));
         }
     });
 }

@@ -72,9 +72,9 @@ MeterDialog::MeterDialog(AppController& controller, const std::optional<MeterRow
     const std::optional<std::int64_t> fixedVehicle = record ? std::optional(record->vehicleId) : std::nullopt;
     setSave([this, &controller, fixedVehicle] {
         const std::int64_t vehicleId = fixedVehicle.value_or(m_vehicle->currentData().toLongLong());
-        controller.saveMeter(MeterRecord{vehicleId, m_date->date(),
-                                         *parseOdometer(toStdString(m_odometer->text())),
-                                         m_confirmedZero->isChecked()});
+        controller.saveMeterRecord(MeterRecord{vehicleId, m_date->date(),
+                                               *parseOdometer(toStdString(m_odometer->text())),
+                                               m_confirmedZero->isChecked()});
     });
 }
 

@@ -35,7 +35,7 @@ constexpr int kNarrowWindow = 900;
 std::unique_ptr<MonthEndSheet> makeSheet(const AppController& controller, const Date& monthEnd) {
     return std::make_unique<MonthEndSheet>(SheetInputs{controller.vehicles(), controller.meterRows(),
                                                        controller.installationRows(),
-                                                       controller.averageMonths()},
+                                                       controller.setting(Setting::averageMonths)},
                                            monthEnd);
 }
 
@@ -173,7 +173,7 @@ void MonthEndDialog::save() {
         return;
     }
     try {
-        m_controller.saveMeters(sheet.records(rows));
+        m_controller.saveMeterRecords(sheet.records(rows));
     } catch (const BatchRefusal& refusal) {
         sheet.markRefusals(rows, refusal.refusals());
         m_model->refreshAll();

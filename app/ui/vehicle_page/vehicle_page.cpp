@@ -236,7 +236,7 @@ void VehiclePage::deleteVehicle(const Vehicle& vehicle) {
 
 void VehiclePage::deleteMeter(const MeterRow& record) {
     confirmAndDelete(toQString(kMeterRecordName), toQString(meterDeleteText(record)),
-                     [&controller = controller(), id = record.id] { controller.deleteMeter(id); });
+                     [&controller = controller(), id = record.id] { controller.deleteMeterRecord(id); });
 }
 
 void VehiclePage::confirmAndDelete(const QString& name, const QString& text,

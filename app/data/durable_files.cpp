@@ -1,4 +1,4 @@
-#include "services/durable_files.h"
+#include "data/durable_files.h"
 
 #include <cerrno>
 #include <csignal>

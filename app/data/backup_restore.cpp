@@ -1,9 +1,9 @@
-#include "services/backup_restore.h"
+#include "data/backup_restore.h"
 
+#include "data/durable_files.h"
+#include "data/fault_injection.h"
+#include "data/restore_check.h"
 #include "domain/errors.h"
-#include "services/durable_files.h"
-#include "services/fault_injection.h"
-#include "services/restore_check.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -216,6 +216,14 @@ void restoreDatabase(AppDatabase& database, const std::string& file, const Local
         }
         std::throw_with_nested(StateError(kRestoreFailedDataKeptMessage));
     }
+}
+
+std::string AppDatabase::backup(const std::string& folder, const LocalDateTime& now) {
+    return backupDatabase(*this, folder, now);
+}
+
+void AppDatabase::restore(const std::string& file, const LocalDateTime& now) {
+    restoreDatabase(*this, file, now);
 }
 
 } // namespace rolvane

@@ -1,4 +1,4 @@
-#include "services/fault_injection.h"
+#include "data/fault_injection.h"
 
 namespace rolvane::fault_injection {
 

@@ -1,14 +1,13 @@
-#include "services/restore_check.h"
+#include "data/restore_check.h"
 
+#include "data/backup_restore.h"
 #include "data/schema.h"
 #include "domain/errors.h"
-#include "domain/setting_choices.h"
+#include "domain/settings.h"
 #include "domain/text_rules.h"
-#include "services/backup_restore.h"
 
 #include <SQLiteCpp/Statement.h>
 
-#include <functional>
 #include <set>
 #include <tuple>
 
@@ -64,12 +63,9 @@ void requireFits(const std::optional<std::string>& text) {
 }
 
 // A stored setting, when there is one, must be a value the settings screen offers.
-void requireOfferedSetting(AppDatabase& candidate, const char* key,
-                           const std::function<bool(std::int64_t)>& offered) {
-    SQLite::Statement stored(candidate.db(), "SELECT COUNT(*) FROM settings WHERE key=?");
-    stored.bind(1, key);
-    // 0 is none of the choices, so a value that is no number is refused too.
-    if (AppDatabase::firstIntValue(stored).value_or(0) != 0 && !offered(candidate.settingInt(key, 0))) {
+void requireOfferedSetting(AppDatabase& candidate, const SettingDefinition& definition) {
+    const std::optional<std::string> stored = candidate.storedSetting(definition);
+    if (stored && !offeredValue(definition, *stored)) {
         throw FormatError(kRestoreRejectedMessage);
     }
 }
@@ -127,9 +123,9 @@ void readAsTheProgramDoes(AppDatabase& candidate) {
         requireFits(row.notes);
     }
     candidate.dashboardRows();
-    requireOfferedSetting(candidate, "average_months", isAverageMonthChoice);
-    requireOfferedSetting(candidate, "fiscal_start_month", isFiscalStartMonthChoice);
-    requireOfferedSetting(candidate, kLeadTimeSettingKey, isLeadTimeChoice);
+    for (const SettingDefinition& definition : settingDefinitions()) {
+        requireOfferedSetting(candidate, definition);
+    }
 }
 
 } // namespace rolvane::restore_check
