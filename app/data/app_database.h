@@ -1,24 +1,20 @@
 #pragma once
 
-#include "data/store.h"
-#include "domain/date.h"
-#include "domain/records.h"
+#include "data/sql/sqlite_connection.h"
+#include "data/sql_store.h"
 
 #include <SQLiteCpp/Database.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <vector>
 
 namespace rolvane {
 
 // The register in a single SQLite file at schema version 4. SQLite's own failures pass through as
 // SQLite::Exception.
-class AppDatabase : public Store {
+class AppDatabase : public SqlStore {
 public:
     static constexpr int kSchemaVersion = 4;
     // How long a connection waits for another program's write before it fails as busy.
@@ -46,58 +42,8 @@ public:
     const std::optional<std::string>& path() const { return m_path; }
     SQLite::Database& db();
 
-    // The stored date text.
-    static std::string dateText(const Date& date) { return date.text(); }
     // First column of the first row, when it is an integer.
     static std::optional<std::int64_t> firstIntValue(SQLite::Statement& query);
-    // The setting's stored text, when the settings table has a row for it.
-    std::optional<std::string> storedSetting(const SettingDefinition& definition);
-
-    std::vector<Vehicle> vehicles() override;
-    std::vector<Tire> tires() override;
-    std::vector<std::string> tireBrandOptions() override;
-    std::vector<MeterRow> meterRows() override;
-    std::vector<InstallationRow> activeInstallations() override;
-    std::vector<InstallationRow> installationRows() override;
-    std::vector<InspectionRow> treadInspections() override;
-    std::vector<ReplacementRow> replacementRecords() override;
-    std::vector<DashboardRow> dashboardRows() override;
-    int setting(Setting setting) override;
-
-    std::optional<Tire> tire(std::int64_t id) override;
-    std::vector<MeterRow> meterRowsOn(const std::set<VehicleDay>& days) override;
-    std::vector<InstallationRow> installationRowsOfTire(std::int64_t tireId) override;
-    std::optional<InspectionRow> treadInspection(std::int64_t tireId, const Date& date) override;
-    std::optional<ReplacementRow> replacementRecord(std::int64_t id) override;
-
-    std::int64_t saveVehicle(const Vehicle& vehicle) override;
-    void deleteVehicle(std::int64_t id) override;
-    void saveMeterRecord(const MeterRecord& record) override;
-    void saveMeterRecords(const std::vector<MeterRecord>& records) override;
-    void deleteMeterRecord(std::int64_t id) override;
-    void saveTireBrandOption(const std::string& name) override;
-    int deleteTireBrandOption(const std::string& name) override;
-    void setSetting(Setting setting, int value) override;
-
-    std::optional<std::int64_t> tireDistanceAt(std::int64_t tireId, const Date& date) override;
-    std::int64_t saveTire(const Tire& tire) override;
-    void saveTires(const std::vector<Tire>& tires) override;
-    void deleteTire(std::int64_t id) override;
-    void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
-                             const std::string& notes) override;
-    std::int64_t saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
-                                       std::optional<std::int64_t> actualDistance,
-                                       std::int64_t plannedDistance, const std::string& notes) override;
-
-    // Each one immediate transaction.
-    void install(const Date& date, std::int64_t odometer, TirePosition position, std::int64_t tireId,
-                 std::int64_t vehicleId) override;
-    void move(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
-              std::int64_t destinationVehicleId, TirePosition destinationPosition, std::int64_t startOdometer,
-              const std::string& reason) override;
-    void remove(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
-                const std::string& reason) override;
-    void deleteInstallationHistory(std::int64_t installationId) override;
 
     // A compacted copy written with VACUUM INTO (backup_restore.h).
     std::string backup(const std::string& folder, const LocalDateTime& now) override;
@@ -107,11 +53,12 @@ public:
     // The file's path; empty before the store was ever opened.
     std::string location() const override;
 
-private:
-    void upsertMeter(std::int64_t vehicleId, const Date& date, std::int64_t odometer);
-    void validateNoOverlap(std::int64_t tireId, const Date& date);
+protected:
+    sql::Connection& connection() override;
 
+private:
     std::unique_ptr<SQLite::Database> m_db;
+    std::unique_ptr<sql::SqliteConnection> m_connection;
     std::optional<std::string> m_path;
 };
 

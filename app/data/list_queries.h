@@ -1,10 +1,8 @@
 #pragma once
 
 #include "data/record_rows.h"
-#include "data/statement_row.h"
-
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/VariadicBind.h>
+#include "data/sql/connection.h"
+#include "data/sql/dialect.h"
 
 #include <string>
 #include <vector>
@@ -14,8 +12,13 @@
 // Each order is total, so that a changed row has exactly one place in its list (list_order.h).
 namespace rolvane::list_queries {
 
+inline const std::string kVehicles = "SELECT * FROM vehicles ORDER BY active DESC, unit_name, id";
+
 inline const std::string kTires = "SELECT * FROM tires";
-inline const std::string kTireOrder = " ORDER BY number";
+// Tire numbers are unique without regard to the case of ASCII letters, and ordered the same way.
+inline std::string tireOrder(const sql::Dialect& dialect) {
+    return " ORDER BY " + dialect.caseless("number");
+}
 
 inline const std::string kMeterRows = "SELECT m.*, v.unit_name\n"
                                       "    FROM meter_records m JOIN vehicles v ON v.id=m.vehicle_id";
@@ -38,20 +41,28 @@ inline const std::string kActiveInstallationOrder = " ORDER BY v.unit_name, i.ve
 
 inline const std::string kTreadInspections = "SELECT x.*, t.number tire_number FROM tread_inspections x\n"
                                              "    JOIN tires t ON t.id=x.tire_id";
-inline const std::string kTreadInspectionOrder = " ORDER BY x.inspection_date DESC, t.number";
+inline std::string treadInspectionOrder(const sql::Dialect& dialect) {
+    return " ORDER BY x.inspection_date DESC, " + dialect.caseless("t.number");
+}
 
 inline const std::string kReplacementRecords = "SELECT r.*, t.number tire_number FROM replacement_records r\n"
                                                "    JOIN tires t ON t.id=r.tire_id";
-inline const std::string kReplacementRecordOrder = " ORDER BY r.replacement_date DESC, t.number, r.id";
+inline std::string replacementRecordOrder(const sql::Dialect& dialect) {
+    return " ORDER BY r.replacement_date DESC, " + dialect.caseless("t.number") + ", r.id";
+}
 
-// The records of `sql` with `values` bound in order; `expectedRows` sizes the list once.
-template <typename Row, typename... Values>
-std::vector<Row> readRows(SQLite::Database& db, const std::string& sql, std::size_t expectedRows,
-                          const Values&... values) {
-    SQLite::Statement query(db, sql);
-    SQLite::bind(query, values...);
-    return collectRows<Row>(
-        query, [](const RowMap& row) { return recordFromRow<Row>(row); }, expectedRows);
+// The records of `sql` with `values` bound in order; `expectedRows` sizes the list once: on a large
+// fleet growing it row by row costs more than the reading itself.
+template <typename Row>
+std::vector<Row> readRows(sql::Connection& connection, const std::string& sql, std::size_t expectedRows,
+                          std::vector<Value> values = {}) {
+    std::vector<Row> rows;
+    rows.reserve(expectedRows);
+    const auto statement = connection.prepare(sql, std::move(values));
+    while (statement->step()) {
+        rows.push_back(recordFromRow<Row>(statement->row()));
+    }
+    return rows;
 }
 
 } // namespace rolvane::list_queries

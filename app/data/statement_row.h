@@ -14,6 +14,8 @@ class StatementRow : public RowMap {
 public:
     explicit StatementRow(SQLite::Statement& statement);
     Value get(std::string_view column) const override;
+    // The column at `index`, from 0.
+    Value at(int index) const;
 
 private:
     SQLite::Statement& m_statement;
