@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/records.h"
-#include "presentation/movement_board.h"
+#include "presentation/tire_drag_data.h"
 
 #include <array>
 #include <cstddef>
