@@ -4,10 +4,10 @@
 #include "ui/common/confirmation.h"
 #include "ui/common/fields.h"
 #include "ui/common/snackbar.h"
-#include "ui/movement_page/delete_history_dialog.h"
-#include "ui/movement_page/destination_chooser.h"
-#include "ui/movement_page/install_dialog.h"
-#include "ui/movement_page/tire_history_dialog.h"
+#include "ui/tire_history/delete_history_dialog.h"
+#include "ui/tire_history/destination_chooser.h"
+#include "ui/tire_history/install_dialog.h"
+#include "ui/tire_history/tire_history_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>

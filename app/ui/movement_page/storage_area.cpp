@@ -4,7 +4,6 @@
 #include "ui/common/icons.h"
 #include "ui/common/text.h"
 #include "ui/movement_page/drop_highlight.h"
-#include "ui/movement_page/movement_fields.h"
 #include "ui/movement_page/retire.h"
 #include "ui/movement_page/tire_chip.h"
 #include "ui/theme.h"

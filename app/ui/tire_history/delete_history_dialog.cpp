@@ -1,4 +1,4 @@
-#include "ui/movement_page/delete_history_dialog.h"
+#include "ui/tire_history/delete_history_dialog.h"
 
 #include "app_controller.h"
 #include "presentation/movement_texts.h"
@@ -9,7 +9,6 @@
 #include "ui/common/icons.h"
 #include "ui/common/snackbar.h"
 #include "ui/common/text.h"
-#include "ui/movement_page/movement_fields.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
