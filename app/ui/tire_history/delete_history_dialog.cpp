@@ -72,6 +72,8 @@ QWidget* DeleteHistoryDialog::createEntry(const InstallationRow& row) {
     auto* remove =
         createIconButton(QStringLiteral("delete_outline"), QStringLiteral("この履歴を削除"), entry);
     remove->setObjectName(QStringLiteral("deleteEntryButton"));
+    // Every entry has this button: its name says which period it deletes.
+    remove->setAccessibleName(toQString(deleteHistoryEntryName(row)));
     m_deleteButtons.append(remove);
     connect(remove, &QToolButton::clicked, this, [this, row] { deleteRow(row); });
 
