@@ -20,7 +20,7 @@ template <std::integral T> std::string formatNumber(T value) {
 std::string formatDate(const Date& date);
 
 // The date as it is said: "2024年3月5日".
-std::string dateText(const Date& date);
+std::string japaneseDateText(const Date& date);
 // With its weekday: "2024年3月5日（火）".
 std::string fullDateText(const Date& date);
 

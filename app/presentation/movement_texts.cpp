@@ -123,8 +123,8 @@ std::string deleteHistoryQuestionText(const InstallationRow& row) {
 }
 
 std::string deleteHistoryEntryName(const InstallationRow& row) {
-    const std::string end = row.endDate ? dateText(Date::parse(*row.endDate)) : std::string();
-    return placeText(row) + " " + dateText(Date::parse(row.startDate)) + "〜" + end + " の履歴を削除";
+    const std::string end = row.endDate ? japaneseDateText(Date::parse(*row.endDate)) : std::string();
+    return placeText(row) + " " + japaneseDateText(Date::parse(row.startDate)) + "〜" + end + " の履歴を削除";
 }
 
 } // namespace rolvane
