@@ -13,7 +13,7 @@ packages=(
   python3 python3-openpyxl
   locales-all
   clang-format
-  at-spi2-core
+  at-spi2-core dbus-daemon python3-dbus python3-gi
 )
 
 missing=()

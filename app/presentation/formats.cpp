@@ -42,12 +42,16 @@ std::string formatDate(const Date& date) {
     return buffer;
 }
 
+std::string japaneseDateText(const Date& date) {
+    return std::to_string(date.year()) + "年" + std::to_string(date.month()) + "月" +
+           std::to_string(date.day()) + "日";
+}
+
 std::string fullDateText(const Date& date) {
     static constexpr const char* kWeekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
     // Day 0 of the count, 1970-01-01, was a Thursday.
     const long sundayBased = ((date.dayNumber() + 4) % 7 + 7) % 7;
-    return std::to_string(date.year()) + "年" + std::to_string(date.month()) + "月" +
-           std::to_string(date.day()) + "日（" + kWeekdays[sundayBased] + "）";
+    return japaneseDateText(date) + "（" + kWeekdays[sundayBased] + "）";
 }
 
 std::string monthText(int month) {

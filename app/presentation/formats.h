@@ -19,7 +19,9 @@ template <std::integral T> std::string formatNumber(T value) {
 }
 std::string formatDate(const Date& date);
 
-// The date as it is said: "2024年3月5日（火）".
+// The date as it is said: "2024年3月5日".
+std::string japaneseDateText(const Date& date);
+// With its weekday: "2024年3月5日（火）".
 std::string fullDateText(const Date& date);
 
 std::string monthText(int month);          // "4月"

@@ -2,6 +2,7 @@
 
 #include "domain/records.h"
 #include "domain/tire_history.h"
+#include "presentation/tire_drag_data.h"
 
 #include <cstdint>
 #include <map>
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace rolvane {
-
-// What a dragged tire chip carries: the tire, and its open installation when it comes from a slot.
-struct TireDragData {
-    Tire tire;
-    std::optional<InstallationRow> installation;
-    bool operator==(const TireDragData&) const = default;
-};
 
 // A tire chip as the screen shows it: what its drag carries, its details text and the short form a
 // screen reader reads.

@@ -122,4 +122,9 @@ std::string deleteHistoryQuestionText(const InstallationRow& row) {
            "\n\n削除後、累計使用距離と交換予測が自動的に再計算されます。";
 }
 
+std::string deleteHistoryEntryName(const InstallationRow& row) {
+    const std::string end = row.endDate ? japaneseDateText(Date::parse(*row.endDate)) : std::string();
+    return placeText(row) + " " + japaneseDateText(Date::parse(row.startDate)) + "〜" + end + " の履歴を削除";
+}
+
 } // namespace rolvane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/records.h"
-#include "presentation/movement_board.h"
+#include "presentation/tire_drag_data.h"
 
 #include <array>
 #include <cstddef>
@@ -61,5 +61,8 @@ std::string moveReason(bool rotation);
 // odometer difference ("2024-01-10 ～ 2024-03-01  10,000km").
 std::string finishedPeriodText(const InstallationRow& row);
 std::string deleteHistoryQuestionText(const InstallationRow& row);
+// What a screen reader calls the period's delete button, so that each one can be told apart:
+// "2号車・前左 2024年3月5日〜2024年9月1日 の履歴を削除".
+std::string deleteHistoryEntryName(const InstallationRow& row);
 
 } // namespace rolvane

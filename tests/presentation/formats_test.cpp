@@ -49,6 +49,7 @@ TEST(FullDateText, NamesTheWeekday) {
     EXPECT_EQ(fullDateText(Date(2024, 3, 10)), "2024年3月10日（日）");
     EXPECT_EQ(fullDateText(Date(1969, 12, 31)), "1969年12月31日（水）");
     EXPECT_EQ(fullDateText(Date(2100, 1, 1)), "2100年1月1日（金）");
+    EXPECT_EQ(japaneseDateText(Date(2024, 12, 31)), "2024年12月31日");
 }
 
 } // namespace rolvane

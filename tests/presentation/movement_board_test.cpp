@@ -186,6 +186,13 @@ TEST(MovementTexts, AFinishedSparePeriodShowsItsWholeOdometerDifference) {
                                               "削除後、累計使用距離と交換予測が自動的に再計算されます。");
 }
 
+TEST(MovementTexts, NamesAFinishedPeriodsDeleteButtonByItsPlaceAndDates) {
+    InstallationRow row = openRow(5, 1, "T-001", 2, "2号車", "frontLeft");
+    row.startDate = "2024-03-05";
+    row.endDate = "2024-09-01";
+    EXPECT_EQ(deleteHistoryEntryName(row), "2号車・前左 2024年3月5日〜2024年9月1日 の履歴を削除");
+}
+
 TEST(MovementTexts, MoveSummaryAndOdometerStart) {
     const InstallationRow source = openRow(5, 1, "T-001", 1, "1号車", "rearLeftOuter");
     EXPECT_EQ(moveSummaryText(source, "2号車", TirePosition::frontRight), "1号車・後左外\n→ 2号車・前右");

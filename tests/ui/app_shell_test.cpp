@@ -192,6 +192,30 @@ TEST_F(ShellTest, TheOpenDrawerKeepsTheFocusAmongItsEntries) {
     EXPECT_EQ(QApplication::focusWidget(), menu);
 }
 
+TEST_F(ShellTest, ADrawerEntryChosenByKeyGivesTheFocusToTheNewScreen) {
+    showAt(700);
+    QApplication::setActiveWindow(shell.get());
+    struct Case {
+        const char* name;
+        QList<Qt::Key> keys;
+    };
+    // Down on an entry switches the screen as well.
+    for (const Case& c :
+         {Case{"Down", {Qt::Key_Down}}, Case{"Tab and Space", {Qt::Key_Tab, Qt::Key_Space}}}) {
+        SCOPED_TRACE(c.name);
+        shell->select(0);
+        shell->openDrawer();
+        for (const Qt::Key key : c.keys) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        EXPECT_FALSE(shell->isDrawerOpen());
+        EXPECT_EQ(shell->selectedIndex(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), shell->screen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(QApplication::focusWidget()->isVisible());
+    }
+}
+
 TEST_F(ShellTest, AControllerChangeShowsOnTheScreenWithoutRebuildingIt) {
     showAt(1280);
     Screen* shown = shell->screen();

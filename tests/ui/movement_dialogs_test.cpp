@@ -4,12 +4,12 @@
 #include "ui/common/fields.h"
 #include "ui/common/formats.h"
 #include "ui/common/snackbar.h"
-#include "ui/movement_page/destination_chooser.h"
-#include "ui/movement_page/install_dialog.h"
-#include "ui/movement_page/move_dialog.h"
-#include "ui/movement_page/movement_fields.h"
-#include "ui/movement_page/removal_dialog.h"
 #include "ui/movement_page/tire_chip.h"
+#include "ui/tire_history/destination_chooser.h"
+#include "ui/tire_history/install_dialog.h"
+#include "ui/tire_history/move_dialog.h"
+#include "ui/tire_history/movement_fields.h"
+#include "ui/tire_history/removal_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>

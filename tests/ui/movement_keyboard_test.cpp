@@ -3,12 +3,12 @@
 #include "movement_screen_fixture.h"
 
 #include "ui/common/fields.h"
-#include "ui/movement_page/install_dialog.h"
 #include "ui/movement_page/position_target.h"
-#include "ui/movement_page/removal_dialog.h"
 #include "ui/movement_page/stored_tire_chooser.h"
 #include "ui/movement_page/tire_chip.h"
-#include "ui/movement_page/tire_history_dialog.h"
+#include "ui/tire_history/install_dialog.h"
+#include "ui/tire_history/removal_dialog.h"
+#include "ui/tire_history/tire_history_dialog.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -2,6 +2,7 @@
 
 #include "app_controller.h"
 #include "presentation/formats.h"
+#include "presentation/plan_texts.h"
 #include "support/store_builders.h"
 #include "support/temp_database.h"
 #include "ui/common/alert.h"
@@ -11,6 +12,7 @@
 #include "ui/theme.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
@@ -257,6 +259,28 @@ TEST_F(PlanPageTest, TooltipsTellTheTreadLeftOrThatDataIsMissing) {
         const QModelIndex index = plans->model()->index(int(plans->rowsModel()->rows().indexOf(*row)), 0);
         EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), toQString(c.tooltip));
         EXPECT_EQ(index.data(Qt::AccessibleDescriptionRole).toString(), toQString(c.tooltip));
+    }
+}
+
+TEST_F(PlanPageTest, AYearButtonKeepsTheFocusAndIsDescribedByTheYearItLeadsTo) {
+    PlanPage& shown = page();
+    QApplication::setActiveWindow(&shown);
+    const int thisYear = today().year();
+    struct Case {
+        QAbstractButton* button;
+        int year;
+    };
+    for (const Case& c :
+         {Case{shown.previousYearButton(), thisYear - 1}, Case{shown.nextYearButton(), thisYear},
+          Case{shown.nextYearButton(), thisYear + 1}, Case{shown.thisYearButton(), thisYear}}) {
+        SCOPED_TRACE(c.button->accessibleName().toStdString());
+        c.button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c.button, Qt::Key_Space);
+        EXPECT_EQ(shown.selectedYear(), c.year);
+        EXPECT_EQ(QApplication::focusWidget(), c.button);
+        // What a screen reader on Linux hears change on the focused control.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(c.button)->text(QAccessible::Description),
+                  toQString(yearText(c.year)));
     }
 }
 

@@ -253,6 +253,38 @@ TEST_F(SettingsPageTest, ChipDeleteButtonRemovesItsOption) {
     }
 }
 
+TEST_F(SettingsPageTest, BrandDeleteButtonsFollowAddInTheTabOrderAndKeepTheFocusInTheCard) {
+    addBrands({"ブリヂストン M888", "ダンロップ SP680", "ヨコハマ 710R"});
+    m_page->resize(1280, 720);
+    m_page->show();
+    QApplication::setActiveWindow(m_page.get());
+    const auto deleteButtons = [&] {
+        return m_page->brandOptionsCard()->findChildren<QToolButton*>("deleteBrandButton");
+    };
+    QList<QWidget*> afterAdd;
+    for (QWidget* w = m_page->brandOptionsCard()->addButton()->nextInFocusChain(); afterAdd.size() < 4;
+         w = w->nextInFocusChain()) {
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+            afterAdd.append(w);
+        }
+    }
+    const QList<QToolButton*> buttons = deleteButtons();
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_EQ(afterAdd.mid(0, 3), (QList<QWidget*>{buttons[0], buttons[1], buttons[2]}));
+    EXPECT_FALSE(m_page->findChild<QWidget*>("importCard")->isAncestorOf(afterAdd[3]));
+
+    // The next option's button takes the focus; after the last one, "追加".
+    const QString second = buttons[1]->accessibleDescription();
+    buttons[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(buttons[0], Qt::Key_Space);
+    ASSERT_EQ(deleteButtons().size(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), deleteButtons()[0]);
+    EXPECT_EQ(deleteButtons()[0]->accessibleDescription(), second);
+    deleteButtons()[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(deleteButtons()[1], Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), m_page->brandOptionsCard()->addButton());
+}
+
 TEST_F(SettingsPageTest, CancellingAChooserOrTheConfirmationChangesNothing) {
     addBrands({"ブリヂストン M888"});
     const std::string backupFile = m_folder.file("Rolvane_backup_2024-05-15T13-45-30.db");

@@ -4,15 +4,17 @@
 #include "ui/common/confirmation.h"
 #include "ui/common/fields.h"
 #include "ui/common/snackbar.h"
-#include "ui/movement_page/delete_history_dialog.h"
-#include "ui/movement_page/destination_chooser.h"
-#include "ui/movement_page/install_dialog.h"
-#include "ui/movement_page/tire_history_dialog.h"
+#include "ui/tire_history/delete_history_dialog.h"
+#include "ui/tire_history/destination_chooser.h"
+#include "ui/tire_history/install_dialog.h"
+#include "ui/tire_history/tire_history_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace rolvane {
 namespace {
@@ -74,7 +76,6 @@ TEST_F(TireHistoryDialogTest, DeletingTheLastFinishedPeriodClosesTheListAndDisab
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(shown<TireHistoryDialog>(), nullptr);
     ASSERT_EQ(list->deleteButtons().size(), 1);
-    EXPECT_EQ(list->deleteButtons()[0]->accessibleName(), "この履歴を削除");
     // The spare period shows its whole odometer difference.
     EXPECT_EQ(list->findChild<QLabel*>("historyPeriod")->text(), "2024-01-10 ～ 2024-06-30  5,000km");
 
@@ -93,6 +94,23 @@ TEST_F(TireHistoryDialogTest, DeletingTheLastFinishedPeriodClosesTheListAndDisab
 
     closeDialogs();
     EXPECT_FALSE(openHistory(m_fleet.finishedTire)->deleteHistoryButton()->isEnabled());
+}
+
+TEST_F(TireHistoryDialogTest, EachPeriodsDeleteButtonIsNamedByItsPlaceAndDates) {
+    m_controller.install({2024, 7, 1}, 30000, TirePosition::frontLeft, m_fleet.finishedTire, m_fleet.second);
+    const auto mounted =
+        std::find_if(m_controller.activeInstallations().begin(), m_controller.activeInstallations().end(),
+                     [&](const InstallationRow& row) { return row.tireId == m_fleet.finishedTire; });
+    ASSERT_NE(mounted, m_controller.activeInstallations().end());
+    m_controller.remove({2024, 9, 1}, mounted->id, 33000, "季節交換");
+
+    DeleteHistoryDialog* list = openDeletionList(m_fleet.finishedTire);
+    QStringList names;
+    for (const QToolButton* button : list->deleteButtons()) {
+        names.append(button->accessibleName());
+    }
+    EXPECT_EQ(names, (QStringList{"2号車・前左 2024年7月1日〜2024年9月1日 の履歴を削除",
+                                  "1号車・予備 2024年1月10日〜2024年6月30日 の履歴を削除"}));
 }
 
 TEST_F(TireHistoryDialogTest, CancellingTheQuestionKeepsTheListAndTheRow) {

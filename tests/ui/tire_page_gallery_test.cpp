@@ -8,6 +8,7 @@
 #include "ui/common/form_dialog.h"
 #include "ui/common/snackbar.h"
 #include "ui/theme.h"
+#include "ui/tire_history/tire_history_dialog.h"
 #include "ui/tire_page/inspection_dialog.h"
 #include "ui/tire_page/tire_dialog.h"
 #include "ui/tire_page/tire_page.h"
@@ -108,7 +109,7 @@ void save(QWidget* widget, const QString& name) {
 }
 
 // A dialog as it opens in a window of `window` size: its own size, shrunk to fit with margins.
-void saveDialog(FormDialog* dialog, const QSize& window, const QString& name) {
+void saveDialog(QDialog* dialog, const QSize& window, const QString& name) {
     const QSize wanted = dialog->size().expandedTo(dialog->sizeHint());
     dialog->resize(wanted.boundedTo(window - QSize(48, 48)));
     dialog->show();
@@ -198,6 +199,24 @@ TEST_F(TirePageGallery, Dialogs) {
         saveDialog(inspection, window.size, "inspection_dialog_refused_" + size);
         inspection->confirm();
         save(inspection, "inspection_dialog_refused_" + size);
+    }
+}
+
+// The history dialog the tires screen opens (the one the movement screen opens too): of a mounted
+// tire, and of a disposed one, which the movement screen never shows.
+TEST_F(TirePageGallery, HistoryDialog) {
+    for (const WindowSize& window : kSizes_) {
+        TirePage page(controller);
+        page.resize(window.size);
+        page.show();
+        for (const char* number : {"T008", "T057"}) {
+            page.openHistory(tire(number));
+            auto* history = page.findChild<TireHistoryDialog*>();
+            ASSERT_NE(history, nullptr);
+            saveDialog(history, window.size, QStringLiteral("tire_history_%1_%2").arg(number, window.name));
+            history->reject();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

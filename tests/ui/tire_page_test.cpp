@@ -1,7 +1,7 @@
 #include "ui/tire_page/tire_page.h"
 
-#include "ui/movement_page/removal_dialog.h"
-#include "ui/movement_page/tire_history_dialog.h"
+#include "ui/tire_history/removal_dialog.h"
+#include "ui/tire_history/tire_history_dialog.h"
 
 #include "app_controller.h"
 #include "support/temp_database.h"

@@ -42,4 +42,16 @@ QLabel* createLabel(const QString& text, TextRole role, QWidget* parent) {
     return label;
 }
 
+QLabel* createStrongLabel(const QString& text, qreal scale, QWidget* parent) {
+    // No text role: the stylesheet's role rules would replace the font set here.
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QFont bold = label->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * scale);
+    label->setFont(bold);
+    return label;
+}
+
 } // namespace rolvane

@@ -19,4 +19,7 @@ enum class TextRole { headline, title, body, subtitle, muted, caption, warning }
 QLabel* createLabel(const QString& text, TextRole role, QWidget* parent = nullptr);
 void setTextRole(QLabel* label, TextRole role);
 
+// A bold plain-text label, `scale` times the body size, wrapping at word boundaries.
+QLabel* createStrongLabel(const QString& text, qreal scale = 1.0, QWidget* parent = nullptr);
+
 } // namespace rolvane

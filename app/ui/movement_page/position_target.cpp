@@ -3,8 +3,8 @@
 #include "presentation/diagram_geometry.h"
 #include "presentation/movement_texts.h"
 #include "ui/common/formats.h"
+#include "ui/common/retire.h"
 #include "ui/movement_page/drop_highlight.h"
-#include "ui/movement_page/retire.h"
 #include "ui/movement_page/tire_chip.h"
 #include "ui/theme.h"
 

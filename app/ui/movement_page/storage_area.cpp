@@ -2,10 +2,9 @@
 
 #include "ui/common/formats.h"
 #include "ui/common/icons.h"
+#include "ui/common/retire.h"
 #include "ui/common/text.h"
 #include "ui/movement_page/drop_highlight.h"
-#include "ui/movement_page/movement_fields.h"
-#include "ui/movement_page/retire.h"
 #include "ui/movement_page/tire_chip.h"
 #include "ui/theme.h"
 

@@ -197,7 +197,8 @@ void PlanPage::refresh() {
 void PlanPage::setSelectedYear(int year) {
     m_selectedYear = year;
     showYear();
-    // The year buttons keep the focus: the new year is announced.
+    // The year buttons keep the focus: the new year is announced (and on Linux heard through the
+    // focused button's description, see showYear()).
     raiseAlert(m_yearLabel);
 }
 
@@ -205,7 +206,13 @@ void PlanPage::showYear() {
     const YearPlan year = yearPlan(m_plans, m_selectedYear);
     const BudgetSummaryTexts summary =
         budgetSummaryTexts(year, m_undated.size(), controller().setting(Setting::averageMonths));
-    m_yearLabel->setText(toQString(yearText(m_selectedYear)));
+    const QString shownYear = toQString(yearText(m_selectedYear));
+    m_yearLabel->setText(shownYear);
+    // Qt 6.4's Linux accessibility bridge drops alert events, but a screen reader speaks a change
+    // of the focused control's description: each year button describes itself by the year shown.
+    for (QAbstractButton* button : QList<QAbstractButton*>{m_previousYear, m_nextYear, m_thisYear}) {
+        button->setAccessibleDescription(shownYear);
+    }
     m_summary[0]->setText(toQString(summary.yearReplacements));
     m_summary[1]->setText(toQString(summary.yearBudget));
     m_summary[2]->setText(toQString(summary.undated));

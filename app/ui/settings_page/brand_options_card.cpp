@@ -3,9 +3,11 @@
 #include "ui/common/buttons.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/formats.h"
+#include "ui/common/retire.h"
 #include "ui/common/text.h"
 #include "ui/settings_page/card_heading.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -74,27 +76,47 @@ void BrandOptionsCard::setOptions(const std::vector<std::string>& options) {
         return;
     }
     m_options = options;
-    clearChips();
+    const qsizetype focused =
+        m_deleteButtons.indexOf(qobject_cast<QToolButton*>(QApplication::focusWidget()));
+    // A chip's own delete button may be what led here: the old chips must outlive its click.
+    const QList<QWidget*> oldChips = takeChips();
     for (const std::string& option : options) {
-        const QString name = toQString(option);
-        QToolButton* deleteButton = nullptr;
-        m_chips->addWidget(createBrandChip(name, m_chipArea, deleteButton));
-        connect(deleteButton, &QToolButton::clicked, this, [this, name] { emit deleteRequested(name); });
+        addChip(toQString(option));
+    }
+    // The focus stays in the card: on the button now at the removed one's place, else on "追加". It
+    // moves before the old chips go, so that no control outside the card takes it on the way.
+    if (focused >= 0) {
+        QWidget* next = m_add;
+        if (focused < m_deleteButtons.size()) {
+            next = m_deleteButtons[focused];
+        }
+        next->setFocus(Qt::OtherFocusReason);
+    }
+    for (QWidget* chip : oldChips) {
+        retire(chip);
     }
     m_emptyText->setVisible(options.empty());
     m_chipArea->setVisible(!options.empty());
 }
 
-void BrandOptionsCard::clearChips() {
-    // A chip's own delete button may be what led here: the chip must outlive its click.
+void BrandOptionsCard::addChip(const QString& name) {
+    QToolButton* deleteButton = nullptr;
+    m_chips->addWidget(createBrandChip(name, m_chipArea, deleteButton));
+    connect(deleteButton, &QToolButton::clicked, this, [this, name] { emit deleteRequested(name); });
+    // Chips are made after the later cards: without this their buttons would come after them.
+    QWidget* previous = m_deleteButtons.isEmpty() ? static_cast<QWidget*>(m_add) : m_deleteButtons.last();
+    QWidget::setTabOrder(previous, deleteButton);
+    m_deleteButtons.append(deleteButton);
+}
+
+QList<QWidget*> BrandOptionsCard::takeChips() {
+    QList<QWidget*> chips;
     while (QLayoutItem* item = m_chips->takeAt(0)) {
-        if (QWidget* chip = item->widget()) {
-            chip->hide();
-            chip->setParent(nullptr);
-            chip->deleteLater();
-        }
+        chips.append(item->widget());
         delete item;
     }
+    m_deleteButtons.clear();
+    return chips;
 }
 
 } // namespace rolvane

@@ -2,6 +2,7 @@
 
 #include "ui/common/card.h"
 
+#include <QList>
 #include <QString>
 
 #include <string>
@@ -9,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace rolvane {
@@ -30,13 +32,18 @@ signals:
     void deleteRequested(const QString& name);
 
 private:
-    void clearChips();
+    // A chip with its delete button, which comes next in the Tab order.
+    void addChip(const QString& name);
+    // Takes every chip out of the layout; the caller disposes of them.
+    QList<QWidget*> takeChips();
 
     QPushButton* m_add;
     QLabel* m_emptyText;
     QWidget* m_chipArea;
     FlowLayout* m_chips;
     std::vector<std::string> m_options;
+    // One per chip, in the chips' order.
+    QList<QToolButton*> m_deleteButtons;
 };
 
 } // namespace rolvane

@@ -186,11 +186,13 @@ NavigationDrawer::NavigationDrawer(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     parent->installEventFilter(this);
     hide();
+    m_list->setEnabled(false);
 }
 
 void NavigationDrawer::open() {
     m_returnFocus = QApplication::focusWidget();
     place();
+    m_list->setEnabled(true);
     show();
     raise();
     m_list->selectedEntry()->setFocus(Qt::PopupFocusReason);
@@ -202,6 +204,9 @@ void NavigationDrawer::close() {
     }
     const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     hide();
+    // Down on an entry chooses the next one, which Qt focuses after the choice has closed the
+    // drawer: hidden entries must not take the focus from the screen.
+    m_list->setEnabled(false);
     if (hadFocus && m_returnFocus) {
         m_returnFocus->setFocus(Qt::PopupFocusReason);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/records.h"
-#include "ui/movement_page/movement_actions.h"
+#include "ui/tire_history/tire_actions.h"
 
 #include "ui/screen.h"
 
@@ -43,7 +43,7 @@ public:
     // Reads the tire's distance today first; null (and the failure shown) when that read fails.
     FormDialog* openReplacementDialog(const Tire& tire);
     void deleteTire(const Tire& tire);
-    // The history dialog of the movement screen, with its ways on (removal, destination, deletion).
+    // The tire's history dialog, with its ways on (removal, destination, deletion).
     void openHistory(const Tire& tire);
     // "摩耗グラフ": opens over the screen without blocking and deletes itself when closed.
     WearChartDialog* openWearChart(const Tire& tire);
@@ -57,7 +57,7 @@ public:
 private:
     void showTires(bool keepPosition);
     FormDialog* openDialog(FormDialog* dialog);
-    MovementActions m_historyActions;
+    TireActions m_historyActions;
     TextField* m_search;
     TireListModel* m_model;
     QListView* m_list;

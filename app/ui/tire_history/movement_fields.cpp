@@ -1,26 +1,15 @@
-#include "ui/movement_page/movement_fields.h"
+#include "ui/tire_history/movement_fields.h"
 
 #include "presentation/movement_texts.h"
 #include "ui/common/fields.h"
 #include "ui/common/formats.h"
+#include "ui/common/text.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace rolvane {
-
-QLabel* createStrongLabel(const QString& text, qreal scale, QWidget* parent) {
-    // No text role: the stylesheet's role rules would replace the font set here.
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    QFont bold = label->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * scale);
-    label->setFont(bold);
-    return label;
-}
 
 MoveSummary::MoveSummary(const QString& text, QWidget* parent)
     : QFrame(parent), m_text(createStrongLabel(text, 1.1, this)) {

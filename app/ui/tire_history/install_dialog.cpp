@@ -1,4 +1,4 @@
-#include "ui/movement_page/install_dialog.h"
+#include "ui/tire_history/install_dialog.h"
 
 #include "app_controller.h"
 #include "domain/movement_checks.h"
@@ -7,7 +7,7 @@
 #include "ui/common/date_picker.h"
 #include "ui/common/fields.h"
 #include "ui/common/formats.h"
-#include "ui/movement_page/movement_fields.h"
+#include "ui/tire_history/movement_fields.h"
 
 #include <QVBoxLayout>
 

@@ -1,4 +1,4 @@
-#include "ui/movement_page/delete_history_dialog.h"
+#include "ui/tire_history/delete_history_dialog.h"
 
 #include "app_controller.h"
 #include "presentation/movement_texts.h"
@@ -9,7 +9,6 @@
 #include "ui/common/icons.h"
 #include "ui/common/snackbar.h"
 #include "ui/common/text.h"
-#include "ui/movement_page/movement_fields.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -73,6 +72,8 @@ QWidget* DeleteHistoryDialog::createEntry(const InstallationRow& row) {
     auto* remove =
         createIconButton(QStringLiteral("delete_outline"), QStringLiteral("この履歴を削除"), entry);
     remove->setObjectName(QStringLiteral("deleteEntryButton"));
+    // Every entry has this button: its name says which period it deletes.
+    remove->setAccessibleName(toQString(deleteHistoryEntryName(row)));
     m_deleteButtons.append(remove);
     connect(remove, &QToolButton::clicked, this, [this, row] { deleteRow(row); });
 

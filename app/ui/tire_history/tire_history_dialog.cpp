@@ -1,4 +1,4 @@
-#include "ui/movement_page/tire_history_dialog.h"
+#include "ui/tire_history/tire_history_dialog.h"
 
 #include "presentation/movement_texts.h"
 #include "presentation/tire_history_texts.h"
@@ -7,7 +7,6 @@
 #include "ui/common/formats.h"
 #include "ui/common/icons.h"
 #include "ui/common/text.h"
-#include "ui/movement_page/movement_fields.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

@@ -18,9 +18,6 @@ namespace rolvane {
 
 class TextField;
 
-// A bold plain-text label, `scale` times the body size, wrapping at word boundaries.
-QLabel* createStrongLabel(const QString& text, qreal scale = 1.0, QWidget* parent = nullptr);
-
 // Where the tire goes, bold and centred in a tinted box the width of the dialog.
 class MoveSummary : public QFrame {
     Q_OBJECT

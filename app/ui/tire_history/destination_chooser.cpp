@@ -1,4 +1,4 @@
-#include "ui/movement_page/destination_chooser.h"
+#include "ui/tire_history/destination_chooser.h"
 
 #include "presentation/movement_texts.h"
 #include "ui/common/fields.h"
