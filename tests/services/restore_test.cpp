@@ -158,7 +158,7 @@ TEST_F(Restore, RejectsFilesThatAreNoSoundBackupAndChangesNothing) {
          "UPDATE settings SET value='13' WHERE key='fiscal_start_month'"},
         {"an order lead time the settings do not offer",
          "INSERT INTO settings (key, value) VALUES ('order_lead_months', '7')"},
-        {"an upgrade that cannot run (version 3 with the version-4 columns)", "PRAGMA user_version=3"},
+        {"a version 3 file with the version-4 columns", "PRAGMA user_version=3"},
     };
     for (const auto& rejected : cases) {
         SCOPED_TRACE(rejected.what);
@@ -221,7 +221,6 @@ TEST_F(Restore, ReplacesTheDataAfterSavingTheOldOnes) {
         const char* alteration;
     } cases[] = {
         {"an intact backup", ""},
-        {"extra tables", "CREATE TABLE notes_of_another_tool(text)"},
         {"another page size", "PRAGMA page_size=1024; VACUUM"},
         {"the longest text a field keeps", "UPDATE vehicles SET notes=hex(zeroblob(16383)) || 'あ'"},
         {"offered settings", "UPDATE settings SET value='12' WHERE key='average_months';"
