@@ -34,8 +34,8 @@ void removeInterruptedFiles(const std::string& databasePath);
 // Replaces the database's content by the backup file's rows, copied into the program's own schema
 // (older versions come back upgraded), and reopens the store at the same path. A file that is not a
 // sound backup of versions 1 to 4 with the program's tables and columns throws
-// FormatError(kRestoreRejectedMessage); a row that breaks the program's constraints throws
-// FormatError(restoreRowRefusedMessage(...)); a file that is no
+// FormatError(kRestoreRejectedMessage); a row that breaks the program's constraints or holds a value
+// the program does not write throws FormatError(restoreRowRefusedMessage(...)); a file that is no
 // database at all throws SQLite's error; none of them changes anything. Before anything is replaced,
 // the current data are saved as a backup next to the database file. If the replacement or the
 // reopening fails, those data are put back, the store is open again, and a

@@ -41,16 +41,6 @@ const std::set<SchemaObject>& ownSchemaObjects() {
     return objects;
 }
 
-void requireDate(const std::string& text) {
-    Date::parse(text);
-}
-
-void requireDate(const std::optional<std::string>& text) {
-    if (text) {
-        Date::parse(*text);
-    }
-}
-
 void requireFits(const std::string& text) {
     if (characterCount(text) > kMaxTextCharacters) {
         throw FormatError(kRestoreRejectedMessage);
@@ -106,23 +96,17 @@ void readAsTheProgramDoes(AppDatabase& candidate) {
     for (const std::string& brand : candidate.tireBrandOptions()) {
         requireFits(brand);
     }
-    for (const MeterRow& row : candidate.meterRows()) {
-        requireDate(row.recordDate);
-    }
+    candidate.meterRows();
     candidate.activeInstallations();
     for (const InstallationRow& row : candidate.installationRows()) {
         // Positions stay stored names in the rows; every screen looks them up.
         tirePositionByName(row.position);
-        requireDate(row.startDate);
-        requireDate(row.endDate);
         requireFits(row.removalReason);
     }
     for (const InspectionRow& row : candidate.treadInspections()) {
-        requireDate(row.inspectionDate);
         requireFits(row.notes);
     }
     for (const ReplacementRow& row : candidate.replacementRecords()) {
-        requireDate(row.replacementDate);
         requireFits(row.reason);
         requireFits(row.notes);
     }

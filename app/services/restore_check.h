@@ -15,8 +15,9 @@ namespace rolvane::restore_check {
 bool hasOnlyOwnSchemaObjects(SQLite::Database& candidate);
 // No row points at a row that is missing (an open installation of a deleted tire).
 bool foreignKeysHold(SQLite::Database& candidate);
-// Reads everything the program reads, as it reads it, and throws unless every date text parses,
-// every text fits kMaxTextCharacters and each stored setting is one the settings screen offers.
+// Reads everything the program reads, as it reads it (the dates were checked as they were copied),
+// and throws unless every kind, status and position is a known one, every text fits
+// kMaxTextCharacters and each stored setting is one the settings screen offers.
 void readAsTheProgramDoes(AppDatabase& candidate);
 
 } // namespace rolvane::restore_check

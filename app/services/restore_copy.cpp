@@ -4,6 +4,7 @@
 #include "data/schema.h"
 #include "domain/errors.h"
 #include "services/backup_restore.h"
+#include "services/restore_values.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -172,7 +173,8 @@ bool hasTable(SQLite::Database& db, const char* name) {
 }
 
 // The file's counters of handed-out ids, in the file's order, so that ids of deleted rows are not
-// handed out again.
+// handed out again. A counter beyond kLargestRestoredId was not the program's: the largest id copied
+// stands for it, as it does for a table without a counter.
 void copyIdCounters(SQLite::Database& candidate, SQLite::Database& copy,
                     const std::vector<OwnTable>& tables) {
     copy.exec("DELETE FROM sqlite_sequence");
@@ -187,7 +189,8 @@ void copyIdCounters(SQLite::Database& candidate, SQLite::Database& copy,
         const SQLite::Column seq = counters.getColumn(1);
         const bool ownTable = std::any_of(tables.begin(), tables.end(),
                                           [&](const OwnTable& table) { return table.name == name; });
-        if (!ownTable || !seq.isInteger() || !copied.insert(name).second) {
+        if (!ownTable || !seq.isInteger() || seq.getInt64() > restore_values::kLargestRestoredId ||
+            !copied.insert(name).second) {
             continue;
         }
         insert.bind(1, name);
@@ -215,6 +218,12 @@ void copyIntoOwnSchema(SQLite::Database& candidate, int version, SQLite::Databas
     for (const OwnTable& table : tables) {
         copyRows(candidate, copy, table);
     }
+    // Checked as stored, after each column's type made its conversions.
+    restore_values::ValueCheck values;
+    for (const OwnTable& table : tables) {
+        values.requireOwnValues(copy, table.name, table.columns, table.key);
+    }
+    values.requireRoomForTotals();
     copyIdCounters(candidate, copy, tables);
     // Made here, in the copy's one transaction, they are only looked for when the copy is opened.
     schema::createLookupIndexes(copy);

@@ -14,7 +14,8 @@ namespace rolvane::restore_copy {
 // statements come from the program's own schema, never from the file. A table that is missing or
 // has other columns than the program's throws FormatError(kRestoreRejectedMessage); a row that
 // breaks the program's constraints (a duplicate, an empty required value, a value out of range, a
-// reference to a missing row) throws FormatError naming its table and row.
+// reference to a missing row) or holds a value the program never writes (restore_values.h) throws
+// FormatError naming its table and row.
 void copyIntoOwnSchema(SQLite::Database& candidate, int version, SQLite::Database& copy);
 
 } // namespace rolvane::restore_copy

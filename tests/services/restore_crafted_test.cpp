@@ -184,8 +184,10 @@ TEST_F(CraftedRestore, BringsBackTheSampleFleetAsItWas) {
 // row is the table's last in id order unless `row` says otherwise.
 TEST_F(CraftedRestore, RefusesRowsThatBreakTheProgramsConstraintsOrValues) {
     const std::string kLastTire = " WHERE id=(SELECT MAX(id) FROM tires)";
+    const std::string kLastReading = " WHERE id=(SELECT MAX(id) FROM meter_records)";
     const std::string kLastInstallation = " WHERE id=(SELECT MAX(id) FROM installations)";
     const std::string kLastInspection = " WHERE id=(SELECT MAX(id) FROM tread_inspections)";
+    const std::string kNoDate = " が 1900〜2200年の正しい日付（YYYY-MM-DD）ではありません";
     const std::string kDuplicate = "がほかの行と重複しています";
     const struct {
         const char* what;
@@ -229,6 +231,39 @@ TEST_F(CraftedRestore, RefusesRowsThatBreakTheProgramsConstraintsOrValues) {
          redefined("tread_inspections", {{"INTEGER PRIMARY KEY AUTOINCREMENT", "REAL PRIMARY KEY"}},
                    "UPDATE tread_inspections SET id=id + 0.5" + kLastInspection),
          "tread_inspections", "の id が整数ではありません"},
+        {"a reading on a day February does not have",
+         sql("UPDATE meter_records SET record_date='2024-02-30'" + kLastReading), "meter_records",
+         "の record_date" + kNoDate},
+        {"a reading date with a trailing space",
+         sql("UPDATE meter_records SET record_date='2024-04-30 '" + kLastReading), "meter_records",
+         "の record_date" + kNoDate},
+        {"an installation starting on a day February does not have",
+         sql("UPDATE installations SET start_date='2022-02-30'" + kLastInstallation), "installations",
+         "の start_date" + kNoDate},
+        {"a purchase in the year 9999", sql("UPDATE tires SET purchase_date='9999-12-31'" + kLastTire),
+         "tires", "の purchase_date" + kNoDate},
+        {"an inspection before 1900",
+         sql("UPDATE tread_inspections SET inspection_date='1899-12-31'" + kLastInspection),
+         "tread_inspections", "の inspection_date" + kNoDate},
+        {"an endless tread depth", sql("UPDATE tread_inspections SET tread_depth=9e999" + kLastInspection),
+         "tread_inspections", "の tread_depth が有限の数ではありません"},
+        {"an endless initial tread depth", sql("UPDATE tires SET initial_tread_depth=-9e999" + kLastTire),
+         "tires", "の initial_tread_depth が有限の数ではありません"},
+        {"a vehicle neither in service nor out of it",
+         sql("UPDATE vehicles SET active=2 WHERE id=(SELECT MAX(id) FROM vehicles)"), "vehicles",
+         "の active が 0 でも 1 でもありません"},
+        {"an id with no room for the next vehicle",
+         sql("INSERT INTO vehicles(id, unit_name, registration_number) "
+             "VALUES(9223372036854775807, '7号車', '')"),
+         "vehicles", "の id が 1 未満か大きすぎます"},
+        {"an id of 0", sql("INSERT INTO tire_brand_options(id, name) VALUES(0, 'ゼロ')"),
+         "tire_brand_options", "の id が 1 未満か大きすぎます", 1},
+        {"a price too large for the plan's totals",
+         sql("UPDATE tires SET next_unit_price=4611686018427387904" + kLastTire), "tires",
+         "の next_unit_price が大きすぎて合計を計算できません"},
+        {"an odometer value too large for the distances",
+         sql("UPDATE meter_records SET odometer=9223372036854775807" + kLastReading), "meter_records",
+         "の odometer が大きすぎて合計を計算できません"},
     };
     for (const auto& refused : cases) {
         SCOPED_TRACE(refused.what);
@@ -310,6 +345,8 @@ TEST_F(CraftedRestore, TakesTheRowsIntoTheProgramsOwnSchema) {
              "INSERT INTO sqlite_stat1 VALUES('installations', 'installations_by_tire', '1 1000000'),"
              "('meter_records', NULL, '1')")},
         {"a table of another tool", sql("CREATE TABLE notes_of_another_tool(text)")},
+        {"an id counter with no room for the next vehicle",
+         sql("UPDATE sqlite_sequence SET seq=9223372036854775807 WHERE name='vehicles'")},
         {"a version-2 file whose readings refuse this month",
          [&](SQLite::Database& file) {
              file.exec(kVersion2);
