@@ -7,13 +7,13 @@
 #include "services/restore_values.h"
 
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rolvane::restore_copy {
@@ -33,17 +33,17 @@ static_assert(AppDatabase::kSchemaVersion == 4, "a new version takes back below 
 void createOwnSchema(SQLite::Database& db, int version) {
     schema::create(db);
     if (version < 4) {
-        db.exec("DROP TABLE tread_inspections");
-        db.exec("DROP TABLE replacement_records");
-        db.exec("ALTER TABLE tires DROP COLUMN initial_tread_depth");
-        db.exec("ALTER TABLE tires DROP COLUMN replacement_tread_depth");
+        db.exec("DROP TABLE main.tread_inspections");
+        db.exec("DROP TABLE main.replacement_records");
+        db.exec("ALTER TABLE main.tires DROP COLUMN initial_tread_depth");
+        db.exec("ALTER TABLE main.tires DROP COLUMN replacement_tread_depth");
     }
     if (version < 2) {
-        db.exec("DROP TABLE tire_brand_options");
+        db.exec("DROP TABLE main.tire_brand_options");
     }
     // The file's settings rows stand for the new file's.
-    db.exec("DELETE FROM settings");
-    db.exec("PRAGMA user_version = " + std::to_string(version));
+    db.exec("DELETE FROM main.settings");
+    db.exec("PRAGMA main.user_version = " + std::to_string(version));
 }
 
 std::string quoted(const std::string& name) {
@@ -69,7 +69,7 @@ std::vector<OwnTable> ownTables(SQLite::Database& copy) {
     std::vector<OwnTable> tables;
     for (const char* name : kTables) {
         OwnTable table{name, {}, {}};
-        SQLite::Statement info(copy, "SELECT name, pk FROM pragma_table_info(?) ORDER BY cid");
+        SQLite::Statement info(copy, "SELECT name, pk FROM pragma_table_info(?, 'main') ORDER BY cid");
         info.bind(1, name);
         while (info.executeStep()) {
             table.columns.push_back(info.getColumn(0).getString());
@@ -87,8 +87,8 @@ std::vector<OwnTable> ownTables(SQLite::Database& copy) {
 
 // Every column of the file's table, hidden and generated ones included, must be one of the
 // program's, and every one of the program's must be there.
-void requireOwnColumns(SQLite::Database& candidate, const OwnTable& table) {
-    SQLite::Statement info(candidate, "SELECT name FROM pragma_table_xinfo(?)");
+void requireOwnColumns(SQLite::Database& copy, const OwnTable& table) {
+    SQLite::Statement info(copy, "SELECT name FROM pragma_table_xinfo(?, 'candidate')");
     info.bind(1, table.name);
     std::set<std::string> fileColumns;
     while (info.executeStep()) {
@@ -133,19 +133,24 @@ const char* problemOf(int failure) {
     }
 }
 
-void copyRows(SQLite::Database& candidate, SQLite::Database& copy, const OwnTable& table) {
+std::string columnList(const OwnTable& table) {
     std::vector<std::string> columns;
     std::transform(table.columns.begin(), table.columns.end(), std::back_inserter(columns), quoted);
-    const RawStatement rows = prepare(candidate, "SELECT " + joined(columns) + " FROM " + quoted(table.name) +
-                                                     " ORDER BY " + quoted(table.key));
+    return joined(columns);
+}
+
+// The refusal of the first row the program's schema refuses, found by copying the rows one by one.
+void refuseFirstRefusedRow(SQLite::Database& copy, const OwnTable& table) {
+    const RawStatement rows = prepare(copy, "SELECT " + columnList(table) + " FROM candidate." +
+                                                quoted(table.name) + " ORDER BY " + quoted(table.key));
     const RawStatement insert =
-        prepare(copy, "INSERT INTO " + quoted(table.name) + " (" + joined(columns) + ") VALUES (" +
-                          joined(std::vector<std::string>(columns.size(), "?")) + ")");
+        prepare(copy, "INSERT INTO main." + quoted(table.name) + " (" + columnList(table) + ") VALUES (" +
+                          joined(std::vector<std::string>(table.columns.size(), "?")) + ")");
     std::int64_t row = 0;
     int read = SQLITE_ROW;
     while ((read = sqlite3_step(rows.get())) == SQLITE_ROW) {
         ++row;
-        for (int i = 0; i < int(columns.size()); ++i) {
+        for (int i = 0; i < int(table.columns.size()); ++i) {
             const int bound = sqlite3_bind_value(insert.get(), i + 1, sqlite3_column_value(rows.get(), i));
             if (bound != SQLITE_OK) {
                 throw SQLite::Exception(copy.getHandle(), bound);
@@ -162,27 +167,37 @@ void copyRows(SQLite::Database& candidate, SQLite::Database& copy, const OwnTabl
         sqlite3_reset(insert.get());
     }
     if (read != SQLITE_DONE) {
-        throw SQLite::Exception(candidate.getHandle(), read);
+        throw SQLite::Exception(copy.getHandle(), read);
     }
 }
 
-bool hasTable(SQLite::Database& db, const char* name) {
-    SQLite::Statement query(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
-    query.bind(1, name);
-    return query.executeStep();
+void copyRows(SQLite::Database& copy, const OwnTable& table) {
+    try {
+        copy.exec("INSERT INTO main." + quoted(table.name) + " (" + columnList(table) + ") SELECT " +
+                  columnList(table) + " FROM candidate." + quoted(table.name) + " ORDER BY " +
+                  quoted(table.key));
+    } catch (const SQLite::Exception& failure) {
+        if (!problemOf(failure.getExtendedErrorCode())) {
+            throw;
+        }
+        // The statement was undone whole; copying the rows one by one names the row it refused.
+        refuseFirstRefusedRow(copy, table);
+        throw;
+    }
 }
 
 // The file's counters of handed-out ids, in the file's order, so that ids of deleted rows are not
 // handed out again. A counter beyond kLargestRestoredId was not the program's: the largest id copied
 // stands for it, as it does for a table without a counter.
-void copyIdCounters(SQLite::Database& candidate, SQLite::Database& copy,
-                    const std::vector<OwnTable>& tables) {
-    copy.exec("DELETE FROM sqlite_sequence");
-    if (!hasTable(candidate, "sqlite_sequence")) {
+void copyIdCounters(SQLite::Database& copy, const std::vector<OwnTable>& tables) {
+    copy.exec("DELETE FROM main.sqlite_sequence");
+    SQLite::Statement fileCounters(copy, "SELECT 1 FROM candidate.sqlite_master "
+                                         "WHERE type='table' AND name='sqlite_sequence'");
+    if (!fileCounters.executeStep()) {
         return;
     }
-    SQLite::Statement counters(candidate, "SELECT name, seq FROM sqlite_sequence ORDER BY rowid");
-    SQLite::Statement insert(copy, "INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)");
+    SQLite::Statement counters(copy, "SELECT name, seq FROM candidate.sqlite_sequence ORDER BY rowid");
+    SQLite::Statement insert(copy, "INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)");
     std::set<std::string> copied;
     while (counters.executeStep()) {
         const std::string name = counters.getColumn(0).getString();
@@ -200,23 +215,54 @@ void copyIdCounters(SQLite::Database& candidate, SQLite::Database& copy,
     }
 }
 
+// A URI that SQLite opens read-only. Every byte of the path but letters, digits and "/._-~" is
+// percent-encoded, so that no "?", "#" or "%" in a folder's name is taken as part of the URI.
+std::string readOnlyUri(const std::filesystem::path& file) {
+    const char* const hexDigits = "0123456789ABCDEF";
+    std::string uri = "file://";
+    for (const char c : file.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') ||
+                           std::string_view("/._-~").find(c) != std::string_view::npos;
+        if (plain) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += hexDigits[byte >> 4];
+            uri += hexDigits[byte & 0xF];
+        }
+    }
+    return uri + "?mode=ro";
+}
+
 } // namespace
 
-void copyIntoOwnSchema(SQLite::Database& candidate, int version, SQLite::Database& copy) {
+SQLite::Database openWithCandidate(const std::string& trial, const std::filesystem::path& file) {
+    SQLite::Database copy(trial, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_URI);
+    copy.setBusyTimeout(AppDatabase::kBusyTimeoutMs);
+    sqlite3_db_config(copy.getHandle(), SQLITE_DBCONFIG_DEFENSIVE, 1, static_cast<int*>(nullptr));
+    copy.exec("PRAGMA trusted_schema = OFF");
     // Rows are checked against the rows they refer to as they come in.
     copy.exec("PRAGMA foreign_keys = ON");
     // The copy is a scratch file, removed when the restore ends however it ends; a large fleet's
     // indexes stay in memory while it fills.
     copy.exec("PRAGMA synchronous = OFF");
     copy.exec("PRAGMA cache_size = -32768");
-    SQLite::Transaction transaction(copy);
+    SQLite::Statement attach(copy, "ATTACH ? AS candidate");
+    attach.bind(1, readOnlyUri(file));
+    attach.exec();
+    return copy;
+}
+
+void copyIntoOwnSchema(SQLite::Database& copy, int version) {
     createOwnSchema(copy, version);
     const std::vector<OwnTable> tables = ownTables(copy);
     for (const OwnTable& table : tables) {
-        requireOwnColumns(candidate, table);
+        requireOwnColumns(copy, table);
     }
     for (const OwnTable& table : tables) {
-        copyRows(candidate, copy, table);
+        copyRows(copy, table);
     }
     // Checked as stored, after each column's type made its conversions.
     restore_values::ValueCheck values;
@@ -224,10 +270,9 @@ void copyIntoOwnSchema(SQLite::Database& candidate, int version, SQLite::Databas
         values.requireOwnValues(copy, table.name, table.columns, table.key);
     }
     values.requireRoomForTotals();
-    copyIdCounters(candidate, copy, tables);
+    copyIdCounters(copy, tables);
     // Made here, in the copy's one transaction, they are only looked for when the copy is opened.
     schema::createLookupIndexes(copy);
-    transaction.commit();
 }
 
 } // namespace rolvane::restore_copy

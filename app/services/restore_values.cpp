@@ -113,7 +113,8 @@ void ValueCheck::requireOwnValues(SQLite::Database& copy, const std::string& tab
     if (checked.empty()) {
         return;
     }
-    SQLite::Statement rows(copy, "SELECT " + select + " FROM \"" + table + "\" ORDER BY \"" + key + "\"");
+    SQLite::Statement rows(copy,
+                           "SELECT " + select + " FROM main.\"" + table + "\" ORDER BY \"" + key + "\"");
     std::int64_t row = 0;
     while (rows.executeStep()) {
         ++row;

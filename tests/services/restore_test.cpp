@@ -206,6 +206,23 @@ TEST_F(Restore, KeepsTheLiveFilesJournalModeWhenTheBackupUsedWal) {
     EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"98号車"});
 }
 
+// The file is opened through a URI: characters that mean something in one stay part of the name, and
+// the file is only read.
+TEST_F(Restore, TakesAFileFromAFolderNamedWithUriCharactersAndLeavesItAsItWas) {
+    const std::filesystem::path folder = m_files.path() / "バックアップ ?mode=rw#1 %41 'x'";
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path file = folder / "rolvane.db";
+    std::filesystem::copy_file(candidate(), file);
+    const std::string before = testing::dumpDatabaseFile(file.string());
+    const auto modified = std::filesystem::last_write_time(file);
+
+    restoreDatabase(m_live.db(), file.string(), kNow);
+
+    EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"99号車"});
+    EXPECT_EQ(testing::dumpDatabaseFile(file.string()), before);
+    EXPECT_EQ(std::filesystem::last_write_time(file), modified);
+}
+
 TEST_F(Restore, PassesOnTheDatabaseErrorForAFileThatIsNoDatabase) {
     const std::string file = m_files.file("notes.db");
     std::ofstream(file) << "This is not a database, only text with the .db extension.\n";
