@@ -4,9 +4,11 @@
 #include "data/fault_injection.h"
 #include "data/restore_check.h"
 #include "domain/errors.h"
+#include "data/restore_copy.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -53,22 +55,25 @@ void copyDatabase(SQLite::Database& source, SQLite::Database& target) {
     }
 }
 
-void requireBackupShape(SQLite::Database& candidate) {
-    const std::string check = candidate.execAndGet("PRAGMA quick_check").getString();
-    const int version = candidate.execAndGet("PRAGMA user_version").getInt();
-    SQLite::Statement tables(candidate, "SELECT name FROM sqlite_master WHERE type='table' AND name IN "
-                                        "('vehicles','tires','meter_records','installations','settings')");
+// The chosen file's schema version, once the file passed SQLite's own check, holds the main tables
+// and no code of its own, and its references hold.
+int requireBackupShape(SQLite::Database& copy) {
+    const std::string check = copy.execAndGet("PRAGMA candidate.quick_check").getString();
+    const int version = copy.execAndGet("PRAGMA candidate.user_version").getInt();
+    SQLite::Statement tables(copy, "SELECT name FROM candidate.sqlite_master WHERE type='table' AND name IN "
+                                   "('vehicles','tires','meter_records','installations','settings')");
     int tableCount = 0;
     while (tables.executeStep()) {
         ++tableCount;
     }
-    // Version 0 is a file no schema was ever applied to: reopening it would try to create the tables
-    // it already holds and leave a store that cannot be opened.
+    // Version 0 is a file no schema was ever applied to: there is no version of the program's schema
+    // to copy it into.
     const bool supportedVersion = version >= 1 && version <= AppDatabase::kSchemaVersion;
     if (check != "ok" || !supportedVersion || tableCount != 5 ||
-        !restore_check::hasOnlyOwnSchemaObjects(candidate) || !restore_check::foreignKeysHold(candidate)) {
+        !restore_check::hasOnlyOwnSchemaObjects(copy) || !restore_check::foreignKeysHold(copy)) {
         throw FormatError(kRestoreRejectedMessage);
     }
+    return version;
 }
 
 // A temporary database file, removed with its journal when done.
@@ -90,25 +95,18 @@ private:
     std::filesystem::path m_path;
 };
 
-// Checks the chosen file on a read-only connection that does not trust its schema, inside one read
-// transaction, and copies exactly what was checked into `trial`.
+// Checks the chosen file, attached read-only to the trial file's connection, and copies its rows into
+// the program's own schema in `trial`, all in one transaction: the file is read under one lock, so
+// exactly what was checked is copied.
 void copyChecked(const std::string& file, const std::string& trial) {
     // Opening a named pipe or a device would wait for a writer that never comes.
     if (!std::filesystem::is_regular_file(file)) {
         throw FormatError(kRestoreRejectedMessage);
     }
-    SQLite::Database candidate(std::filesystem::absolute(file).string(), SQLite::OPEN_READONLY);
-    candidate.setBusyTimeout(AppDatabase::kBusyTimeoutMs);
-    sqlite3_db_config(candidate.getHandle(), SQLITE_DBCONFIG_DEFENSIVE, 1, static_cast<int*>(nullptr));
-    candidate.exec("PRAGMA trusted_schema=OFF");
-    candidate.exec("BEGIN");
-    requireBackupShape(candidate);
-    SQLite::Database copy(trial, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    copyDatabase(candidate, copy);
-    // The copy carries the candidate's journal mode in its header, and would hand a WAL mode on to the
-    // live file; the live file keeps its own.
-    copy.exec("PRAGMA journal_mode=DELETE");
-    candidate.exec("COMMIT");
+    SQLite::Database copy = restore_copy::openWithCandidate(trial, std::filesystem::absolute(file));
+    SQLite::Transaction transaction(copy);
+    restore_copy::copyIntoOwnSchema(copy, requireBackupShape(copy));
+    transaction.commit();
 }
 
 // Opens the copy as the program would (upgrading older versions) and reads everything the program
@@ -136,6 +134,11 @@ void putBack(AppDatabase& database, const std::string& databasePath, const std::
 }
 
 } // namespace
+
+std::string restoreRowRefusedMessage(std::string_view table, std::int64_t row, std::string_view problem) {
+    return "復元できません：" + std::string(table) + " の " + std::to_string(row) + " 行目" +
+           std::string(problem) + "。";
+}
 
 std::string backupDatabase(AppDatabase& database, const std::string& folder, const LocalDateTime& now) {
     const std::filesystem::path path = std::filesystem::path(folder) / backupFileName(now);

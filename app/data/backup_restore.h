@@ -6,7 +6,9 @@
 #include "data/app_database.h"
 #include "domain/local_date_time.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace rolvane {
 
@@ -14,6 +16,11 @@ inline const char* const kRestoreRejectedMessage =
     "選択したファイルは対応する正常なバックアップではありません。";
 inline const char* const kRestoreFailedDataKeptMessage =
     "復元できませんでした。現在のデータはそのまま残っています。";
+
+// A row of the chosen file that the program's own tables or values refuse, by its table and its place
+// in id order (from 1); `problem` goes on from the row, particle first:
+// "復元できません：tires の 12 行目がほかの行と重複しています。"
+std::string restoreRowRefusedMessage(std::string_view table, std::int64_t row, std::string_view problem);
 
 // Writes a compacted copy of the whole database to <folder>/Rolvane_backup_<yyyy-MM-ddTHH-mm-ss>.db,
 // flushed to the disk, and returns that path. The copy is written under a temporary name and renamed
@@ -24,14 +31,17 @@ std::string backupDatabase(AppDatabase& database, const std::string& folder, con
 // partial backups and the restore's trial copy, with their journals. For start-up, before either runs.
 void removeInterruptedFiles(const std::string& databasePath);
 
-// Replaces the database's content by the backup file's and reopens the store at the same path
-// (older versions come back upgraded). A file that is not a sound backup of versions 1 to 4 with
-// the five main tables throws FormatError(kRestoreRejectedMessage); a file that is no database at
-// all throws SQLite's error; both change nothing. Before anything is replaced, the current data are
-// saved as a backup next to the database file. If the replacement or the reopening fails, those
-// data are put back, the store is open again, and a StateError(kRestoreFailedDataKeptMessage) is
-// thrown with the failure nested in it. Should even putting them back fail, the store is reopened on
-// whatever the file holds and the failure itself is thrown.
+// Replaces the database's content by the backup file's rows, copied into the program's own schema
+// (older versions come back upgraded), and reopens the store at the same path. A file that is not a
+// sound backup of versions 1 to 4 with the program's tables and columns throws
+// FormatError(kRestoreRejectedMessage); a row that breaks the program's constraints or holds a value
+// the program does not write throws FormatError(restoreRowRefusedMessage(...)); a file that is no
+// database at all throws SQLite's error; none of them changes anything. Before anything is replaced,
+// the current data are saved as a backup next to the database file. If the replacement or the
+// reopening fails, those data are put back, the store is open again, and a
+// StateError(kRestoreFailedDataKeptMessage) is thrown with the failure nested in it. Should even
+// putting them back fail, the store is reopened on whatever the file holds and the failure itself is
+// thrown.
 void restoreDatabase(AppDatabase& database, const std::string& file, const LocalDateTime& now);
 
 } // namespace rolvane

@@ -17,11 +17,13 @@ namespace {
 
 using SchemaObject = std::tuple<std::string, std::string, std::string>;
 
-// (type, name, definition) of the indexes, triggers and views of a new file, as SQLite stores them.
-// Indexes that SQLite makes for UNIQUE constraints have no definition and are not listed.
-std::set<SchemaObject> schemaObjects(SQLite::Database& db) {
-    SQLite::Statement query(db, "SELECT type, name, sql FROM sqlite_master "
-                                "WHERE type IN ('index','trigger','view') AND sql IS NOT NULL");
+// (type, name, definition) of the indexes, triggers and views of one schema ("main" or "candidate"),
+// as SQLite stores them. Indexes that SQLite makes for UNIQUE constraints have no definition and are
+// not listed.
+std::set<SchemaObject> schemaObjects(SQLite::Database& db, const std::string& schema) {
+    SQLite::Statement query(db, "SELECT type, name, sql FROM " + schema +
+                                    ".sqlite_master "
+                                    "WHERE type IN ('index','trigger','view') AND sql IS NOT NULL");
     std::set<SchemaObject> objects;
     while (query.executeStep()) {
         objects.emplace(query.getColumn(0).getString(), query.getColumn(1).getString(),
@@ -35,19 +37,9 @@ const std::set<SchemaObject>& ownSchemaObjects() {
         SQLite::Database fresh(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         schema::create(fresh);
         schema::createLookupIndexes(fresh);
-        return schemaObjects(fresh);
+        return schemaObjects(fresh, "main");
     }();
     return objects;
-}
-
-void requireDate(const std::string& text) {
-    Date::parse(text);
-}
-
-void requireDate(const std::optional<std::string>& text) {
-    if (text) {
-        Date::parse(*text);
-    }
 }
 
 void requireFits(const std::string& text) {
@@ -72,9 +64,9 @@ void requireOfferedSetting(AppDatabase& candidate, const SettingDefinition& defi
 
 } // namespace
 
-bool hasOnlyOwnSchemaObjects(SQLite::Database& candidate) {
+bool hasOnlyOwnSchemaObjects(SQLite::Database& copy) {
     const std::set<SchemaObject>& own = ownSchemaObjects();
-    for (const SchemaObject& object : schemaObjects(candidate)) {
+    for (const SchemaObject& object : schemaObjects(copy, "candidate")) {
         if (!own.count(object)) {
             return false;
         }
@@ -82,8 +74,8 @@ bool hasOnlyOwnSchemaObjects(SQLite::Database& candidate) {
     return true;
 }
 
-bool foreignKeysHold(SQLite::Database& candidate) {
-    SQLite::Statement violations(candidate, "PRAGMA foreign_key_check");
+bool foreignKeysHold(SQLite::Database& copy) {
+    SQLite::Statement violations(copy, "PRAGMA candidate.foreign_key_check");
     return !violations.executeStep();
 }
 
@@ -102,23 +94,17 @@ void readAsTheProgramDoes(AppDatabase& candidate) {
     for (const std::string& brand : candidate.tireBrandOptions()) {
         requireFits(brand);
     }
-    for (const MeterRow& row : candidate.meterRows()) {
-        requireDate(row.recordDate);
-    }
+    candidate.meterRows();
     candidate.activeInstallations();
     for (const InstallationRow& row : candidate.installationRows()) {
         // Positions stay stored names in the rows; every screen looks them up.
         tirePositionByName(row.position);
-        requireDate(row.startDate);
-        requireDate(row.endDate);
         requireFits(row.removalReason);
     }
     for (const InspectionRow& row : candidate.treadInspections()) {
-        requireDate(row.inspectionDate);
         requireFits(row.notes);
     }
     for (const ReplacementRow& row : candidate.replacementRecords()) {
-        requireDate(row.replacementDate);
         requireFits(row.reason);
         requireFits(row.notes);
     }

@@ -10,13 +10,16 @@
 
 namespace rolvane::restore_check {
 
-// Every index, trigger and view is one the program creates itself, with the same definition: any
-// other runs its own code on the program's writes (an expression index, a trigger) or reads.
-bool hasOnlyOwnSchemaObjects(SQLite::Database& candidate);
-// No row points at a row that is missing (an open installation of a deleted tire).
-bool foreignKeysHold(SQLite::Database& candidate);
-// Reads everything the program reads, as it reads it, and throws unless every date text parses,
-// every text fits kMaxTextCharacters and each stored setting is one the settings screen offers.
+// Of the chosen file, attached as "candidate" to the restore's copy (restore_copy.h): every index,
+// trigger and view is one the program creates itself, with the same definition: any other runs its
+// own code on the program's writes (an expression index, a trigger) or reads.
+bool hasOnlyOwnSchemaObjects(SQLite::Database& copy);
+// Of the chosen file, attached as "candidate": no row points at a row that is missing (an open
+// installation of a deleted tire).
+bool foreignKeysHold(SQLite::Database& copy);
+// Reads everything the program reads, as it reads it (the dates were checked as they were copied),
+// and throws unless every kind, status and position is a known one, every text fits
+// kMaxTextCharacters and each stored setting is one the settings screen offers.
 void readAsTheProgramDoes(AppDatabase& candidate);
 
 } // namespace rolvane::restore_check

@@ -158,7 +158,7 @@ TEST_F(Restore, RejectsFilesThatAreNoSoundBackupAndChangesNothing) {
          "UPDATE settings SET value='13' WHERE key='fiscal_start_month'"},
         {"an order lead time the settings do not offer",
          "INSERT INTO settings (key, value) VALUES ('order_lead_months', '7')"},
-        {"an upgrade that cannot run (version 3 with the version-4 columns)", "PRAGMA user_version=3"},
+        {"a version 3 file with the version-4 columns", "PRAGMA user_version=3"},
     };
     for (const auto& rejected : cases) {
         SCOPED_TRACE(rejected.what);
@@ -206,6 +206,23 @@ TEST_F(Restore, KeepsTheLiveFilesJournalModeWhenTheBackupUsedWal) {
     EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"98号車"});
 }
 
+// The file is opened through a URI: characters that mean something in one stay part of the name, and
+// the file is only read.
+TEST_F(Restore, TakesAFileFromAFolderNamedWithUriCharactersAndLeavesItAsItWas) {
+    const std::filesystem::path folder = m_files.path() / "バックアップ ?mode=rw#1 %41 'x'";
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path file = folder / "rolvane.db";
+    std::filesystem::copy_file(candidate(), file);
+    const std::string before = testing::dumpDatabaseFile(file.string());
+    const auto modified = std::filesystem::last_write_time(file);
+
+    restoreDatabase(m_live.db(), file.string(), kNow);
+
+    EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"99号車"});
+    EXPECT_EQ(testing::dumpDatabaseFile(file.string()), before);
+    EXPECT_EQ(std::filesystem::last_write_time(file), modified);
+}
+
 TEST_F(Restore, PassesOnTheDatabaseErrorForAFileThatIsNoDatabase) {
     const std::string file = m_files.file("notes.db");
     std::ofstream(file) << "This is not a database, only text with the .db extension.\n";
@@ -221,7 +238,6 @@ TEST_F(Restore, ReplacesTheDataAfterSavingTheOldOnes) {
         const char* alteration;
     } cases[] = {
         {"an intact backup", ""},
-        {"extra tables", "CREATE TABLE notes_of_another_tool(text)"},
         {"another page size", "PRAGMA page_size=1024; VACUUM"},
         {"the longest text a field keeps", "UPDATE vehicles SET notes=hex(zeroblob(16383)) || 'あ'"},
         {"offered settings", "UPDATE settings SET value='12' WHERE key='average_months';"

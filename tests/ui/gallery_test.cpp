@@ -6,6 +6,7 @@
 #include "domain/errors.h"
 #include "gallery_folder.h"
 #include "main/rolvane_app.h"
+#include "data/backup_restore.h"
 #include "support/sample_fleet.h"
 #include "support/temp_database.h"
 #include "ui/common/buttons.h"
@@ -21,8 +22,8 @@
 #include "ui/common/scroll_page.h"
 #include "ui/common/snackbar.h"
 #include "ui/common/text.h"
-#include "ui/shell/app_shell.h"
 #include "ui/screen.h"
+#include "ui/shell/app_shell.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,6 +142,13 @@ const std::vector<Scene>& scenes() {
         {"common-snackbar-database-error",
          [](RolvaneApp& app) {
              showError(app.shell()->screen(), SQLite::Exception("database is locked", SQLITE_BUSY));
+         }},
+        {"common-snackbar-restore-refused",
+         [](RolvaneApp& app) {
+             showError(app.shell()->screen(),
+                       FormatError(restoreRowRefusedMessage(
+                           "meter_records", 123,
+                           "の record_date が 1900〜2200年の正しい日付（YYYY-MM-DD）ではありません")));
          }},
         {"common-snackbar-message",
          [](RolvaneApp& app) {
