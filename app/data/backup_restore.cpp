@@ -3,8 +3,8 @@
 #include "data/durable_files.h"
 #include "data/fault_injection.h"
 #include "data/restore_check.h"
-#include "domain/errors.h"
 #include "data/restore_copy.h"
+#include "domain/errors.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>

@@ -1,10 +1,10 @@
 #include "data/restore_copy.h"
 
 #include "data/app_database.h"
-#include "data/schema.h"
-#include "domain/errors.h"
 #include "data/backup_restore.h"
 #include "data/restore_values.h"
+#include "data/schema.h"
+#include "domain/errors.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>

@@ -36,7 +36,7 @@ const char* const kProgramTables[] = {
 using Alteration = std::function<void(SQLite::Database&)>;
 using Replacements = std::vector<std::pair<std::string, std::string>>;
 
-Alteration sql(const std::string& statements) {
+Alteration alteredBy(const std::string& statements) {
     return [=](SQLite::Database& file) { file.exec(statements); };
 }
 
@@ -111,7 +111,7 @@ void expectProgramStartsAndWrites(const std::string& path) {
     std::int64_t vehicleId = 0;
     EXPECT_NO_THROW(vehicleId = controller.saveVehicle({std::nullopt, "新しい車", "", "", true}));
     EXPECT_NO_THROW(controller.saveTire(testing::newTire("NEW-1")));
-    EXPECT_NO_THROW(controller.saveMeter({vehicleId, kNow.date, 1000, false}));
+    EXPECT_NO_THROW(controller.saveMeterRecord({vehicleId, kNow.date, 1000, false}));
     // A new row takes the program's own defaults.
     SQLite::Statement created(database.db(), "SELECT typeof(created_at), length(created_at) FROM vehicles "
                                              "WHERE id=?");
@@ -197,7 +197,8 @@ TEST_F(CraftedRestore, RefusesRowsThatBreakTheProgramsConstraintsOrValues) {
         std::int64_t row = 0;
     } cases[] = {
         {"two open installations at one wheel",
-         sql("DROP INDEX one_active_position;"
+         alteredBy(
+             "DROP INDEX one_active_position;"
              "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer) "
              "SELECT (SELECT id FROM tires WHERE status='stored' AND id NOT IN "
              "(SELECT tire_id FROM installations WHERE end_date IS NULL) LIMIT 1), "
@@ -205,10 +206,10 @@ TEST_F(CraftedRestore, RefusesRowsThatBreakTheProgramsConstraintsOrValues) {
              "LIMIT 1"),
          "installations", kDuplicate},
         {"one tire open at two wheels",
-         sql("DROP INDEX one_active_tire;"
-             "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer) "
-             "SELECT tire_id, vehicle_id, 'other', start_date, start_odometer FROM installations "
-             "WHERE end_date IS NULL AND position <> 'spare' LIMIT 1"),
+         alteredBy("DROP INDEX one_active_tire;"
+                   "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer) "
+                   "SELECT tire_id, vehicle_id, 'other', start_date, start_odometer FROM installations "
+                   "WHERE end_date IS NULL AND position <> 'spare' LIMIT 1"),
          "installations", kDuplicate},
         {"two tire numbers alike but for the letter case",
          redefined("tires", {{"UNIQUE COLLATE NOCASE", "UNIQUE"}},
@@ -232,37 +233,39 @@ TEST_F(CraftedRestore, RefusesRowsThatBreakTheProgramsConstraintsOrValues) {
                    "UPDATE tread_inspections SET id=id + 0.5" + kLastInspection),
          "tread_inspections", "の id が整数ではありません"},
         {"a reading on a day February does not have",
-         sql("UPDATE meter_records SET record_date='2024-02-30'" + kLastReading), "meter_records",
+         alteredBy("UPDATE meter_records SET record_date='2024-02-30'" + kLastReading), "meter_records",
          "の record_date" + kNoDate},
         {"a reading date with a trailing space",
-         sql("UPDATE meter_records SET record_date='2024-04-30 '" + kLastReading), "meter_records",
+         alteredBy("UPDATE meter_records SET record_date='2024-04-30 '" + kLastReading), "meter_records",
          "の record_date" + kNoDate},
         {"an installation starting on a day February does not have",
-         sql("UPDATE installations SET start_date='2022-02-30'" + kLastInstallation), "installations",
+         alteredBy("UPDATE installations SET start_date='2022-02-30'" + kLastInstallation), "installations",
          "の start_date" + kNoDate},
-        {"a purchase in the year 9999", sql("UPDATE tires SET purchase_date='9999-12-31'" + kLastTire),
+        {"a purchase in the year 9999", alteredBy("UPDATE tires SET purchase_date='9999-12-31'" + kLastTire),
          "tires", "の purchase_date" + kNoDate},
         {"an inspection before 1900",
-         sql("UPDATE tread_inspections SET inspection_date='1899-12-31'" + kLastInspection),
+         alteredBy("UPDATE tread_inspections SET inspection_date='1899-12-31'" + kLastInspection),
          "tread_inspections", "の inspection_date" + kNoDate},
-        {"an endless tread depth", sql("UPDATE tread_inspections SET tread_depth=9e999" + kLastInspection),
-         "tread_inspections", "の tread_depth が有限の数ではありません"},
-        {"an endless initial tread depth", sql("UPDATE tires SET initial_tread_depth=-9e999" + kLastTire),
-         "tires", "の initial_tread_depth が有限の数ではありません"},
+        {"an endless tread depth",
+         alteredBy("UPDATE tread_inspections SET tread_depth=9e999" + kLastInspection), "tread_inspections",
+         "の tread_depth が有限の数ではありません"},
+        {"an endless initial tread depth",
+         alteredBy("UPDATE tires SET initial_tread_depth=-9e999" + kLastTire), "tires",
+         "の initial_tread_depth が有限の数ではありません"},
         {"a vehicle neither in service nor out of it",
-         sql("UPDATE vehicles SET active=2 WHERE id=(SELECT MAX(id) FROM vehicles)"), "vehicles",
+         alteredBy("UPDATE vehicles SET active=2 WHERE id=(SELECT MAX(id) FROM vehicles)"), "vehicles",
          "の active が 0 でも 1 でもありません"},
         {"an id with no room for the next vehicle",
-         sql("INSERT INTO vehicles(id, unit_name, registration_number) "
-             "VALUES(9223372036854775807, '7号車', '')"),
+         alteredBy("INSERT INTO vehicles(id, unit_name, registration_number) "
+                   "VALUES(9223372036854775807, '7号車', '')"),
          "vehicles", "の id が 1 未満か大きすぎます"},
-        {"an id of 0", sql("INSERT INTO tire_brand_options(id, name) VALUES(0, 'ゼロ')"),
+        {"an id of 0", alteredBy("INSERT INTO tire_brand_options(id, name) VALUES(0, 'ゼロ')"),
          "tire_brand_options", "の id が 1 未満か大きすぎます", 1},
         {"a price too large for the plan's totals",
-         sql("UPDATE tires SET next_unit_price=4611686018427387904" + kLastTire), "tires",
+         alteredBy("UPDATE tires SET next_unit_price=4611686018427387904" + kLastTire), "tires",
          "の next_unit_price が大きすぎて合計を計算できません"},
         {"an odometer value too large for the distances",
-         sql("UPDATE meter_records SET odometer=9223372036854775807" + kLastReading), "meter_records",
+         alteredBy("UPDATE meter_records SET odometer=9223372036854775807" + kLastReading), "meter_records",
          "の odometer が大きすぎて合計を計算できません"},
     };
     for (const auto& refused : cases) {
@@ -282,18 +285,19 @@ TEST_F(CraftedRestore, RefusesTablesOfAnotherShapeAndUnknownNames) {
         Alteration alteration;
     } cases[] = {
         {"an extra column named like the joined tire number",
-         sql("ALTER TABLE installations ADD COLUMN tire_number TEXT; UPDATE installations SET "
-             "tire_number='X'")},
+         alteredBy("ALTER TABLE installations ADD COLUMN tire_number TEXT; UPDATE installations SET "
+                   "tire_number='X'")},
         {"an extra column named like the joined unit name",
-         sql("ALTER TABLE meter_records ADD COLUMN unit_name TEXT")},
-        {"a generated column", sql("ALTER TABLE vehicles ADD COLUMN label TEXT AS (unit_name || '!')")},
-        {"a table of the program missing", sql("DROP TABLE purchases")},
-        {"a date that is no date", sql("UPDATE meter_records SET record_date='2024/04/30' WHERE id=(SELECT "
-                                       "MAX(id) FROM meter_records)")},
+         alteredBy("ALTER TABLE meter_records ADD COLUMN unit_name TEXT")},
+        {"a generated column", alteredBy("ALTER TABLE vehicles ADD COLUMN label TEXT AS (unit_name || '!')")},
+        {"a table of the program missing", alteredBy("DROP TABLE purchases")},
+        {"a date that is no date",
+         alteredBy("UPDATE meter_records SET record_date='2024/04/30' WHERE id=(SELECT "
+                   "MAX(id) FROM meter_records)")},
         {"an unknown tire status",
-         sql("UPDATE tires SET status='lost' WHERE id=(SELECT MAX(id) FROM tires)")},
+         alteredBy("UPDATE tires SET status='lost' WHERE id=(SELECT MAX(id) FROM tires)")},
         {"a tire kind in another letter case",
-         sql("UPDATE tires SET kind='Summer' WHERE id=(SELECT MAX(id) FROM tires)")},
+         alteredBy("UPDATE tires SET kind='Summer' WHERE id=(SELECT MAX(id) FROM tires)")},
     };
     for (const auto& refused : cases) {
         SCOPED_TRACE(refused.what);
@@ -339,14 +343,14 @@ TEST_F(CraftedRestore, TakesTheRowsIntoTheProgramsOwnSchema) {
                    {{"number TEXT NOT NULL UNIQUE COLLATE NOCASE", "number INTEGER NOT NULL UNIQUE"}},
                    "UPDATE tires SET number=id + 1000")},
         {"tables without the unique indexes, holding nothing they would refuse",
-         sql("DROP INDEX one_active_tire; DROP INDEX one_active_position")},
+         alteredBy("DROP INDEX one_active_tire; DROP INDEX one_active_position")},
         {"forged planner statistics",
-         sql("ANALYZE; DELETE FROM sqlite_stat1;"
-             "INSERT INTO sqlite_stat1 VALUES('installations', 'installations_by_tire', '1 1000000'),"
-             "('meter_records', NULL, '1')")},
-        {"a table of another tool", sql("CREATE TABLE notes_of_another_tool(text)")},
+         alteredBy("ANALYZE; DELETE FROM sqlite_stat1;"
+                   "INSERT INTO sqlite_stat1 VALUES('installations', 'installations_by_tire', '1 1000000'),"
+                   "('meter_records', NULL, '1')")},
+        {"a table of another tool", alteredBy("CREATE TABLE notes_of_another_tool(text)")},
         {"an id counter with no room for the next vehicle",
-         sql("UPDATE sqlite_sequence SET seq=9223372036854775807 WHERE name='vehicles'")},
+         alteredBy("UPDATE sqlite_sequence SET seq=9223372036854775807 WHERE name='vehicles'")},
         {"a version-2 file whose readings refuse this month",
          [&](SQLite::Database& file) {
              file.exec(kVersion2);
