@@ -83,6 +83,7 @@ DistanceChart distanceChart(const Vehicle& vehicle, const std::vector<MeterRow>&
             "平均 " + formatNumber(*chart.averageKm) + "km（" + periodText(averageMonths) + "）";
     } else {
         chart.averageLabel = "平均なし（" + periodText(averageMonths) + "に記録なし）";
+        chart.plotNote = "平均対象期間に記録がありません";
     }
     // A vehicle without distances still gets a readable scale.
     constexpr double kSmallestScaleKm = 1000;

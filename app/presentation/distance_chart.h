@@ -39,6 +39,8 @@ struct DistanceChart {
     std::optional<double> averageKm;
     // "平均 4,100km（直近3か月）"
     std::string averageLabel;
+    // Written in the plot where the mean's line would stand, when there is none; else empty.
+    std::string plotNote;
     ChartAxis axis;
     // What the chart shows in words, for screen readers.
     std::string description;

@@ -66,14 +66,16 @@ TEST_F(DistanceChartTest, TheMeanIsTheForecastsAverage) {
                                 [](const MonthDistance& month) { return month.averaged; }),
                   months);
     }
-    EXPECT_EQ(distanceChart(vehicle, rows.inputs().meterRows, 3, today).averageLabel,
-              "平均 1,000km（直近3か月）");
+    const DistanceChart chart = distanceChart(vehicle, rows.inputs().meterRows, 3, today);
+    EXPECT_EQ(chart.averageLabel, "平均 1,000km（直近3か月）");
+    EXPECT_EQ(chart.plotNote, "");
 }
 
 TEST_F(DistanceChartTest, APeriodWithoutDistancesHasNoMean) {
     const DistanceChart chart = distanceChart(vehicle, rows.inputs().meterRows, 3, Date(2024, 1, 10));
     EXPECT_EQ(chart.averageKm, std::nullopt);
     EXPECT_EQ(chart.averageLabel, "平均なし（直近3か月に記録なし）");
+    EXPECT_EQ(chart.plotNote, "平均対象期間に記録がありません");
     EXPECT_EQ(chart.axis.maximum, 1000);
 }
 
