@@ -32,7 +32,7 @@ struct DistanceChart {
     std::string title;
     // Oldest first, as the bars stand.
     std::vector<MonthDistance> months;
-    // "2024/03", one per month.
+    // "2024\n3月", one per month.
     std::vector<std::string> monthLabels;
     int averageMonths = 3;
     // The averaging period's mean; absent when none of its months has a distance.

@@ -47,7 +47,7 @@ TEST_F(DistanceChartTest, MonthsWithoutBothMonthEndsAreGaps) {
                                                    {Date(2024, 2, 1), 1500, true},
                                                    {Date(2024, 3, 1), 500, true},
                                                    {Date(2024, 4, 1), gap, true}}));
-    EXPECT_EQ(chart.monthLabels.back(), "2024/04");
+    EXPECT_EQ(chart.monthLabels.back(), "2024\n4月");
     EXPECT_EQ(chart.table.rows.front(), (std::vector<std::string>{"2024年4月", "記録なし", "平均対象"}));
     EXPECT_EQ(chart.table.rows[2], (std::vector<std::string>{"2024年2月", "1,500km", "平均対象"}));
     EXPECT_EQ(chart.table.rows[3], (std::vector<std::string>{"2024年1月", "1,000km", ""}));

@@ -43,9 +43,8 @@ void settle() {
     }
 }
 
-// As it opens over a window of `window` size, then once more scrolled to its end.
-void saveDialog(QDialog* dialog, const QSize& window, const QString& name) {
-    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()).boundedTo(window - QSize(48, 48)));
+// As it opens over its window, then once more scrolled to its end.
+void saveDialog(QDialog* dialog, const QString& name) {
     dialog->show();
     settle();
     ASSERT_TRUE(dialog->grab().save(testing::galleryFile(name)));
@@ -102,9 +101,10 @@ TEST_F(ChartGallery, DistanceDialog) {
     for (const WindowSize& window : kWindows) {
         // 1号車 reads every month end; 5号車 missed one half a year ago; 6号車 stopped reporting.
         for (const std::size_t truck : {0u, 4u, 5u}) {
-            DistanceChartDialog dialog(*s_controller, vehicle(truck), today(), nullptr);
-            saveDialog(&dialog, window.size,
-                       QStringLiteral("chart_distance_%1_%2").arg(truck + 1).arg(window.name));
+            QWidget program;
+            program.resize(window.size);
+            DistanceChartDialog dialog(*s_controller, vehicle(truck), today(), &program);
+            saveDialog(&dialog, QStringLiteral("chart_distance_%1_%2").arg(truck + 1).arg(window.name));
         }
     }
 }
@@ -119,8 +119,10 @@ TEST_F(ChartGallery, WearDialog) {
                                                           {"spare", s_fleet.spareMountedTireId}};
     for (const WindowSize& window : kWindows) {
         for (const auto& [name, id] : tires) {
-            WearChartDialog dialog(*s_controller, tire(id), today(), nullptr);
-            saveDialog(&dialog, window.size, QStringLiteral("chart_wear_%1_%2").arg(name, window.name));
+            QWidget program;
+            program.resize(window.size);
+            WearChartDialog dialog(*s_controller, tire(id), today(), &program);
+            saveDialog(&dialog, QStringLiteral("chart_wear_%1_%2").arg(name, window.name));
         }
     }
 }

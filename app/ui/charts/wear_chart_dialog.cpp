@@ -24,7 +24,7 @@ constexpr int kChartHeight = 340;
 constexpr int kChartMinimumWidth = 420;
 // The forecast goes beside the chart from this width of the dialog's column.
 constexpr int kSideBySideFrom = 780;
-constexpr int kBesideMaximumWidth = 360;
+constexpr int kBesideMaximumWidth = 460;
 
 QLineSeries* createLine(const QString& name, const QPen& pen) {
     auto* line = new QLineSeries;
@@ -70,9 +70,9 @@ QList<QAbstractSeries*> createSeries(const WearChart& figures) {
         observations->append(double(point.tireDistance), point.treadDepth);
     }
     series.append(observations);
-    if (figures.plan && figures.plan->estimatedTreadDepth && figures.plan->currentDistance) {
+    if (figures.now) {
         auto* now = createPoints(QStringLiteral("現在の推定"), theme::shortOfPlan, 11);
-        now->append(double(*figures.plan->currentDistance), *figures.plan->estimatedTreadDepth);
+        now->append(figures.now->x, figures.now->y);
         series.append(now);
     }
     return series;
@@ -83,7 +83,8 @@ QChart* createChart(const WearChart& figures) {
     chart_look::apply(chart);
     auto* distances =
         chart_look::createValueAxis(figures.distanceAxis, QStringLiteral("累計距離（km）"), true);
-    auto* depths = chart_look::createValueAxis(figures.depthAxis, QStringLiteral("残り溝（mm）"), true);
+    auto* depths = chart_look::createValueAxis(figures.depthAxis, {}, true);
+    chart_look::addValueAxisCaption(chart, QStringLiteral("残り溝（mm）"));
     chart->addAxis(distances, Qt::AlignBottom);
     chart->addAxis(depths, Qt::AlignLeft);
     for (QAbstractSeries* series : createSeries(figures)) {
