@@ -12,7 +12,7 @@
 namespace rolvane {
 
 inline const char* const kOdometerMessage = "0以上のメーター値を入力してください。";
-inline const char* const kOdometerSpaceMessage = "数字の間に空白があります。空白を除いて入力してください。";
+inline const char* const kOdometerSpaceMessage = "数字の間に空白があります。";
 // The name the reading delete confirmation's title starts with ("メーター記録を削除しますか？").
 inline const char* const kMeterRecordName = "メーター記録";
 

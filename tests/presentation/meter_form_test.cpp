@@ -39,7 +39,7 @@ TEST(MeterForm, OdometerIsAWholeNumberOfAtLeastZero) {
 }
 
 TEST(MeterForm, ASpaceBetweenTheDigitsIsNamed) {
-    const std::optional<std::string> space = "数字の間に空白があります。空白を除いて入力してください。";
+    const std::optional<std::string> space = "数字の間に空白があります。";
     const std::optional<std::string> other = "0以上のメーター値を入力してください。";
     for (const auto& [text, message] :
          std::vector<std::pair<std::string, std::optional<std::string>>>{{"404 013", space},
