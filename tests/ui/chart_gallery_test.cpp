@@ -127,6 +127,40 @@ TEST_F(ChartGallery, WearDialog) {
     }
 }
 
+// A tire measured twice after it was mounted, then run on far past its replacement depth.
+TEST(WornTireGallery, WearDialog) {
+    theme::applyTheme(*qApp);
+    testing::TempDatabase database;
+    Vehicle truck;
+    truck.unitName = "1号車";
+    truck.registrationNumber = "品川 100 あ 1";
+    const std::int64_t vehicle = database->saveVehicle(truck);
+    const auto monthEnd = [](int back) { return today().firstOfMonthPlus(-back).lastOfMonth(); };
+    for (int back = 5; back >= 1; --back) {
+        database->saveMeterRecord({vehicle, monthEnd(back), 101000 + (5 - back) * 3000, false});
+    }
+    Tire worn;
+    worn.number = "T001";
+    worn.size = "11R22.5";
+    worn.replacementDistance = 200000;
+    worn.initialDistance = 78000;
+    worn.initialTreadDepth = 16.0;
+    worn.replacementTreadDepth = 4.0;
+    worn.managementStartDate = monthEnd(6);
+    const std::int64_t tire = database->saveTire(worn);
+    database->install(monthEnd(5), 101000, TirePosition::frontLeft, tire, vehicle);
+    database->saveTreadInspection(tire, monthEnd(5), 9.0, "");
+    database->saveTreadInspection(tire, monthEnd(4), 6.0, "");
+    AppController controller(database.db());
+    controller.load();
+    for (const WindowSize& window : kWindows) {
+        QWidget program;
+        program.resize(window.size);
+        WearChartDialog dialog(controller, controller.tires().front(), today(), &program);
+        saveDialog(&dialog, QStringLiteral("chart_wear_worn_past_%1").arg(window.name));
+    }
+}
+
 TEST_F(ChartGallery, PlanScreenPurchaseChart) {
     for (const WindowSize& window : kWindows) {
         PlanPage page(*s_controller);

@@ -16,15 +16,16 @@
 #include <QScatterSeries>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace rolvane {
 
 namespace {
 
 constexpr int kChartHeight = 340;
 constexpr int kChartMinimumWidth = 420;
-// The forecast goes beside the chart from this width of the dialog's column.
-constexpr int kSideBySideFrom = 780;
-constexpr int kBesideMaximumWidth = 460;
+// The verdict's width beside the chart, unless the forecast's figures need more.
+constexpr int kBesideWidth = 460;
 
 QLineSeries* createLine(const QString& name, const QPen& pen) {
     auto* line = new QLineSeries;
@@ -130,7 +131,8 @@ WearChartDialog::WearChartDialog(WearChart figures, QWidget* parent)
     m_observations->setFigures(m_figures.observations);
 
     auto* beside = new QWidget;
-    beside->setMaximumWidth(kBesideMaximumWidth);
+    const int besideWidth = std::max(kBesideWidth, m_forecast->minimumWidth());
+    beside->setMaximumWidth(besideWidth);
     auto* besideColumn = new QVBoxLayout(beside);
     besideColumn->setContentsMargins(0, 8, 0, 0);
     besideColumn->setSpacing(12);
@@ -138,7 +140,9 @@ WearChartDialog::WearChartDialog(WearChart figures, QWidget* parent)
     besideColumn->addWidget(m_forecast);
     besideColumn->addStretch();
 
-    content()->addWidget(new SideBySide(createChartPanel(m_view), beside, kSideBySideFrom));
+    // Beside the chart while the chart keeps its readable width.
+    content()->addWidget(new SideBySide(createChartPanel(m_view), beside,
+                                        kChartMinimumWidth + theme::sectionSpacing + besideWidth));
     content()->addWidget(createLabel(QStringLiteral("溝の記録"), TextRole::title));
     content()->addWidget(m_observations, 0, Qt::AlignLeft);
     content()->addStretch();
