@@ -97,7 +97,8 @@ FigureTable forecastTable(const Tire& tire, const std::optional<WearLine>& line,
     const bool dated = plan && plan->replacementMonth;
     const std::string reach = reachKm ? kmText(*reachKm) : kNone;
     const std::string atReplacement = dated ? kmText(double(plan->distanceAtReplacement.value_or(0))) : kNone;
-    // The month is whole, so the distance by its end passes the line's; the names tell them apart.
+    // The forecast runs whole months (or goes by distance), so its distance may differ from the
+    // line's; the names then say which is which.
     const bool differ = reachKm && dated && reach != atReplacement;
     return {{"項目", "値"},
             {

@@ -114,8 +114,7 @@ void addPlotNote(QChart* chart, const QString& note) {
     const QRectF textArea = text->boundingRect();
     box->setRect(textArea.adjusted(-kNotePadding, -kNotePadding / 2, kNotePadding, kNotePadding / 2));
     const auto place = [box](const QRectF& plot) {
-        box->setPos(plot.center().x() - box->rect().width() / 2 + kNotePadding,
-                    plot.top() + 2 * kNotePadding);
+        box->setPos(plot.center().x() - box->rect().center().x(), plot.top() + 2 * kNotePadding);
     };
     QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
     place(chart->plotArea());
