@@ -69,6 +69,10 @@ std::map<GroupKey, std::deque<std::string>> stockByGroup(const StockInputs& stoc
         if (use == uses.end()) {
             continue;
         }
+        // "Of the same size" cannot hold for a size nobody entered.
+        if (tire.size.empty()) {
+            continue;
+        }
         const auto inspection = newest.find(*tire.id);
         if (fitToRun(tire, use->second, inspection == newest.end() ? nullptr : inspection->second)) {
             byGroup[groupOf(tire)].push_back(tire.number);
@@ -77,13 +81,13 @@ std::map<GroupKey, std::deque<std::string>> stockByGroup(const StockInputs& stoc
     return byGroup;
 }
 
-// The median of the next unit prices entered for each size and kind; two middle prices give their
-// mean, halves rounded up.
-std::map<GroupKey, std::int64_t> medianPrices(const std::vector<Tire>& tires) {
+// The median of the next unit prices entered for the items of each size and kind; two middle prices
+// give their mean, halves rounded up.
+std::map<GroupKey, std::int64_t> medianPrices(const std::vector<PurchaseItem>& items) {
     std::map<GroupKey, std::vector<std::int64_t>> prices;
-    for (const Tire& tire : tires) {
-        if (tire.nextUnitPrice) {
-            prices[groupOf(tire)].push_back(*tire.nextUnitPrice);
+    for (const PurchaseItem& item : items) {
+        if (item.plan.tire.nextUnitPrice) {
+            prices[groupOf(item.plan.tire)].push_back(*item.plan.tire.nextUnitPrice);
         }
     }
     std::map<GroupKey, std::int64_t> medians;
@@ -97,6 +101,20 @@ std::map<GroupKey, std::int64_t> medianPrices(const std::vector<Tire>& tires) {
     return medians;
 }
 
+// Gives each item without a price of its own the median of its group.
+void estimateMissingPrices(std::vector<PurchaseItem>& items) {
+    const auto medians = medianPrices(items);
+    for (PurchaseItem& item : items) {
+        if (item.priceSource != PriceSource::missing) {
+            continue;
+        }
+        if (const auto median = medians.find(groupOf(item.plan.tire)); median != medians.end()) {
+            item.unitPrice = median->second;
+            item.priceSource = PriceSource::estimated;
+        }
+    }
+}
+
 bool groupComesFirst(const PurchaseGroup& a, const PurchaseGroup& b) {
     return std::make_tuple(a.size.empty(), a.size, a.kind) < std::make_tuple(b.size.empty(), b.size, b.kind);
 }
@@ -105,7 +123,6 @@ bool groupComesFirst(const PurchaseGroup& a, const PurchaseGroup& b) {
 
 std::vector<PurchaseItem> purchaseItems(const std::vector<ReplacementPlan>& plans, const StockInputs& stock,
                                         int leadTimeMonths) {
-    const auto medians = medianPrices(stock.tires);
     std::vector<PurchaseItem> items;
     for (const ReplacementPlan& plan : plans) {
         if (!plan.replacementMonth) {
@@ -118,9 +135,6 @@ std::vector<PurchaseItem> purchaseItems(const std::vector<ReplacementPlan>& plan
         if (plan.tire.nextUnitPrice) {
             item.unitPrice = plan.tire.nextUnitPrice;
             item.priceSource = PriceSource::entered;
-        } else if (const auto median = medians.find(groupOf(plan.tire)); median != medians.end()) {
-            item.unitPrice = median->second;
-            item.priceSource = PriceSource::estimated;
         }
         items.push_back(std::move(item));
     }
@@ -156,6 +170,10 @@ const Date& countedMonth(const PurchaseItem& item, PurchaseMonth month) {
     return month == PurchaseMonth::due ? item.dueMonth : item.orderMonth;
 }
 
+std::string purchaseMonthHeader(int monthOfYear, PurchaseMonth month) {
+    return std::to_string(monthOfYear) + (month == PurchaseMonth::due ? "月" : "月発注");
+}
+
 PurchaseYear purchaseYear(const std::vector<PurchaseItem>& items, int year, PurchaseMonth month) {
     PurchaseYear result{year, month, {}, {}, {}};
     for (const PurchaseItem& item : items) {
@@ -167,6 +185,7 @@ PurchaseYear purchaseYear(const std::vector<PurchaseItem>& items, int year, Purc
     std::stable_sort(result.items.begin(), result.items.end(), [month](const auto& a, const auto& b) {
         return countedMonth(a, month) < countedMonth(b, month);
     });
+    estimateMissingPrices(result.items);
     std::map<GroupKey, PurchaseGroup> groups;
     for (const PurchaseItem& item : result.items) {
         const int monthOfYear = countedMonth(item, month).month();

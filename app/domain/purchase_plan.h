@@ -20,15 +20,15 @@ inline const char* const kNoPriceLabel = "単価未入力";
 
 // What the purchase plan reads besides the replacement plans.
 struct StockInputs {
-    // Every tire: the stored ones are the stock, all of them give the price medians.
+    // Every tire: the stored ones are the stock.
     const std::vector<Tire>& tires;
     const std::vector<InstallationRow>& installationRows;
     // Newest first, as the store reads them: a tire's first row is its latest measurement.
     const std::vector<InspectionRow>& treadInspections;
 };
 
-// Where a planned tire's price comes from: its own next unit price, the median of its size and
-// kind, or nowhere.
+// Where a planned tire's price comes from: its own next unit price, the median of the prices of the
+// tires planned in the same year's row (size and kind), or nowhere.
 enum class PriceSource { entered, estimated, missing };
 
 // One dated replacement plan as an order.
@@ -45,8 +45,10 @@ struct PurchaseItem {
     bool operator==(const PurchaseItem&) const = default;
 };
 
-// Every dated plan as an order, earliest due month first (plan order within a month). Each stored
-// tire that is still fit to run covers one due tire of its size and kind, the earliest first.
+// Every dated plan as an order, earliest due month first (plan order within a month), priced only by
+// its own next unit price: estimates depend on the year shown and come from purchaseYear. Each stored
+// tire that is still fit to run covers one due tire of its size and kind, the earliest first; a
+// stored tire without a size covers none.
 std::vector<PurchaseItem> purchaseItems(const std::vector<ReplacementPlan>& plans, const StockInputs& stock,
                                         int leadTimeMonths);
 
@@ -78,7 +80,8 @@ struct PurchaseGroup {
     std::array<std::vector<PurchaseItem>, 12> items;
 };
 
-// The table of one calendar year.
+// The table of one calendar year. A tire without a price of its own gets the median of the prices
+// of its row's tires; two middle prices give their mean, halves rounded up.
 struct PurchaseYear {
     int year = 0;
     PurchaseMonth month = PurchaseMonth::due;
@@ -93,5 +96,8 @@ PurchaseYear purchaseYear(const std::vector<PurchaseItem>& items, int year, Purc
 
 // The month an item counts in under `month`.
 const Date& countedMonth(const PurchaseItem& item, PurchaseMonth month);
+
+// The heading of a month's column: "1月", or "1月発注" when counting order months.
+std::string purchaseMonthHeader(int monthOfYear, PurchaseMonth month);
 
 } // namespace rolvane

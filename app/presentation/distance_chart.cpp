@@ -5,16 +5,14 @@
 #include "presentation/formats.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace rolvane {
 
 namespace {
 
+// On two lines, so that every other month has room for its label even in a narrow window.
 std::string axisMonthLabel(const Date& month) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d/%02d", month.year(), month.month());
-    return buffer;
+    return std::to_string(month.year()) + "\n" + monthText(month.month());
 }
 
 std::string monthName(const Date& month) {
@@ -83,6 +81,7 @@ DistanceChart distanceChart(const Vehicle& vehicle, const std::vector<MeterRow>&
             "平均 " + formatNumber(*chart.averageKm) + "km（" + periodText(averageMonths) + "）";
     } else {
         chart.averageLabel = "平均なし（" + periodText(averageMonths) + "に記録なし）";
+        chart.plotNote = "平均対象期間に記録がありません";
     }
     // A vehicle without distances still gets a readable scale.
     constexpr double kSmallestScaleKm = 1000;

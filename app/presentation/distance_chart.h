@@ -32,13 +32,15 @@ struct DistanceChart {
     std::string title;
     // Oldest first, as the bars stand.
     std::vector<MonthDistance> months;
-    // "2024/03", one per month.
+    // "2024\n3月", one per month.
     std::vector<std::string> monthLabels;
     int averageMonths = 3;
     // The averaging period's mean; absent when none of its months has a distance.
     std::optional<double> averageKm;
     // "平均 4,100km（直近3か月）"
     std::string averageLabel;
+    // Written in the plot where the mean's line would stand, when there is none; else empty.
+    std::string plotNote;
     ChartAxis axis;
     // What the chart shows in words, for screen readers.
     std::string description;

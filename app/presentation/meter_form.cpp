@@ -32,6 +32,23 @@ std::string withHalfWidthDigits(std::string_view text) {
     return result;
 }
 
+constexpr std::string_view kIdeographicSpace = "\u3000";
+
+// The text without its spaces, ideographic ones included.
+std::string withoutSpaces(std::string_view text) {
+    std::string result;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at).starts_with(kIdeographicSpace)) {
+            at += kIdeographicSpace.size();
+        } else if (text[at] == ' ' || text[at] == '\t') {
+            ++at;
+        } else {
+            result += text[at++];
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 std::optional<std::int64_t> parseOdometer(std::string_view text) {
@@ -43,10 +60,14 @@ std::optional<std::int64_t> parseOdometer(std::string_view text) {
 }
 
 std::optional<std::string> checkOdometerText(std::string_view text) {
-    if (!parseOdometer(text)) {
-        return kOdometerMessage;
+    if (parseOdometer(text)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    // Spaces around the value are allowed; one left inside is the problem when removing it helps.
+    if (parseOdometer(withoutSpaces(text))) {
+        return kOdometerSpaceMessage;
+    }
+    return kOdometerMessage;
 }
 
 std::optional<std::size_t> defaultMeterVehicle(const std::vector<Vehicle>& vehicles) {

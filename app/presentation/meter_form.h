@@ -12,12 +12,15 @@
 namespace rolvane {
 
 inline const char* const kOdometerMessage = "0以上のメーター値を入力してください。";
+inline const char* const kOdometerSpaceMessage = "数字の間に空白があります。";
 // The name the reading delete confirmation's title starts with ("メーター記録を削除しますか？").
 inline const char* const kMeterRecordName = "メーター記録";
 
 // The typed odometer value: "," removed, a whole number of at least 0; anything else is none.
 // Full-width digits and commas count as their ASCII forms.
 std::optional<std::int64_t> parseOdometer(std::string_view text);
+// What is wrong with a typed odometer value: a space between its digits ("404 013"), which could be
+// two values as well as one, is named; anything else asks for a value of at least 0.
 std::optional<std::string> checkOdometerText(std::string_view text);
 
 // The vehicle a new reading starts with: the first active one, else the first; none without vehicles.

@@ -65,8 +65,7 @@ void readNeighbours(std::unordered_map<std::int64_t, SheetVehicle*>& byId, const
         }
     }
     for (auto& [id, readings] : recent) {
-        byId[id]->averageMonthlyKm =
-            mean(monthlyDistances(readings, id, inputs.averageMonths, monthEnd));
+        byId[id]->averageMonthlyKm = mean(monthlyDistances(readings, id, inputs.averageMonths, monthEnd));
     }
 }
 
@@ -121,6 +120,12 @@ MonthEndSheet::MonthEndSheet(const SheetInputs& inputs, const Date& monthEnd) : 
     }
 }
 
+std::string MonthEndSheet::valueText(std::size_t row) const {
+    const std::string& typed = m_rows.at(row).text;
+    const auto value = parseOdometer(typed);
+    return value ? formatNumber(*value) : typed;
+}
+
 void MonthEndSheet::setText(std::size_t row, std::string text) {
     Row& target = m_rows.at(row);
     target.text = std::move(text);
@@ -164,7 +169,7 @@ RowStatus MonthEndSheet::status(std::size_t index) const {
     status.value = parseOdometer(row.text);
     if (!status.value) {
         status.tone = RowTone::error;
-        status.text = kOdometerMessage;
+        status.text = checkOdometerText(row.text).value_or(kOdometerMessage);
         return status;
     }
     const std::int64_t value = *status.value;

@@ -83,7 +83,11 @@ public:
     const Date& monthEnd() const { return m_monthEnd; }
     std::size_t size() const { return m_rows.size(); }
     const SheetVehicle& vehicle(std::size_t row) const { return m_rows.at(row).vehicle; }
+    // The value as typed (or stored), for its field.
     const std::string& text(std::size_t row) const { return m_rows.at(row).text; }
+    // The value cell outside its field: a value grouped as everywhere ("487,571"), anything else as
+    // typed.
+    std::string valueText(std::size_t row) const;
     bool confirmedZero(std::size_t row) const { return m_rows.at(row).confirmedZero; }
 
     // Typing into a row forgets the store's refusal of it.

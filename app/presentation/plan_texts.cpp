@@ -64,6 +64,13 @@ std::string treadDepthText(const std::optional<double>& depth) {
     return std::string(buffer, result.ptr) + "mm";
 }
 
+std::string estimatedTreadText(const std::optional<double>& depth) {
+    if (depth && *depth < 0) {
+        return "交換基準を下回っています（推定 0.0mm未満）";
+    }
+    return treadDepthText(depth);
+}
+
 std::string planTooltip(const ReplacementPlan& plan) {
     const std::string latest = plan.latestRecordDate ? formatDate(*plan.latestRecordDate) : kUnknown;
     const std::string lines[] = {
@@ -71,7 +78,7 @@ std::string planTooltip(const ReplacementPlan& plan) {
         "現在距離: " + kmText(plan.currentDistance),
         "月平均: " + formatNumber(plan.averageMonthlyKm) + "km",
         "判定基準: " + plan.basis,
-        "推定残り溝: " + treadDepthText(plan.estimatedTreadDepth),
+        "推定残り溝: " + estimatedTreadText(plan.estimatedTreadDepth),
         "実績: " + std::to_string(plan.monthsWithData) + "か月・不足" + std::to_string(plan.missingMonths) +
             "か月",
     };

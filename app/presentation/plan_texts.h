@@ -41,6 +41,9 @@ std::string planDetail(const ReplacementPlan& plan);
 std::string planTooltip(const ReplacementPlan& plan);
 // One decimal place and "mm", or "データ不足" without a projection.
 std::string treadDepthText(const std::optional<double>& depth);
+// The projected tread now: as treadDepthText, but a projection below 0 mm (the tire ran past its
+// replacement depth long ago) says so instead of a negative depth.
+std::string estimatedTreadText(const std::optional<double>& depth);
 
 // The past replacements compared with their plan: only the newest ones.
 inline constexpr std::size_t kComparedReplacements = 12;

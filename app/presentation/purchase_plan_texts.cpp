@@ -1,5 +1,6 @@
 #include "presentation/purchase_plan_texts.h"
 
+#include "presentation/formats.h"
 #include "presentation/plan_texts.h"
 
 namespace rolvane {
@@ -17,6 +18,15 @@ std::string purchaseExplanation(int leadTimeMonths) {
         leadTimeMonths == 0 ? "交換予定月と同じ月" : "交換予定月の" + leadTimeText(leadTimeMonths) + "前";
     return "交換予定のタイヤをサイズ・種類別に数え、保管中で使えるタイヤを充てた残りを購入します。発注月は" +
            orderMonth + "です（設定画面の「発注リードタイム」）。";
+}
+
+std::string purchaseMonthHeading(int monthOfYear, PurchaseMonth month) {
+    const std::string heading = monthText(monthOfYear);
+    return month == PurchaseMonth::due ? heading : heading + "\n発注";
+}
+
+std::string purchaseTotalText(PurchaseMonth month) {
+    return month == PurchaseMonth::due ? "合計" : "合計（発注月で集計）";
 }
 
 std::string purchaseAmountText(const PurchaseTally& tally, bool isTotal) {
@@ -45,11 +55,13 @@ std::string purchaseCellTooltip(const std::vector<PurchaseItem>& items) {
 std::vector<std::string> purchaseNotes(const PurchaseTally& total) {
     std::vector<std::string> notes;
     if (total.estimated) {
-        notes.push_back(
-            "※ 単価未入力のタイヤは、同じサイズ・種類の次回購入予定単価の中央値で見積もっています。");
+        notes.push_back("※ "
+                        "単価未入力のタイヤは、この表の同じ行（サイズ・種類）のタイヤの次回購入予定単価の中央"
+                        "値で見積もって"
+                        "います。");
     }
     if (total.priceMissing) {
-        notes.push_back("「単価未入力」のサイズは、単価が1本もないため購入額に含めていません。");
+        notes.push_back("「単価未入力」の行は、単価が1本もないため購入額に含めていません。");
     }
     return notes;
 }

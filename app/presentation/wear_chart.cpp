@@ -15,6 +15,8 @@ namespace {
 const char* const kNone = "—";
 constexpr double kDistanceHeadroom = 1.03;
 constexpr double kDepthHeadroomMm = 0.5;
+// Records all taken before the tire ran still get a readable scale.
+constexpr double kSmallestDistanceScaleKm = 10000;
 
 std::string kmText(double km) {
     return formatNumber(km) + "km";
@@ -93,16 +95,21 @@ FigureTable forecastTable(const Tire& tire, const std::optional<WearLine>& line,
                           const std::optional<double>& reachKm, const std::optional<ReplacementPlan>& plan) {
     const std::string treadMonth = plan && plan->treadMonth ? monthName(*plan->treadMonth) : kNone;
     const bool dated = plan && plan->replacementMonth;
+    const std::string reach = reachKm ? kmText(*reachKm) : kNone;
+    const std::string atReplacement = dated ? kmText(double(plan->distanceAtReplacement.value_or(0))) : kNone;
+    // The forecast runs whole months (or goes by distance), so its distance may differ from the
+    // line's; the names then say which is which.
+    const bool differ = reachKm && dated && reach != atReplacement;
     return {{"項目", "値"},
             {
                 {"交換基準の溝",
                  tire.replacementTreadDepth ? treadDepthText(tire.replacementTreadDepth) : "未登録"},
                 {"摩耗の傾き", line ? wearRateText(line->rate) : kNone},
-                {"推定残り溝（現在）", plan ? treadDepthText(plan->estimatedTreadDepth) : kNone},
-                {"交換基準に達する累計距離", reachKm ? kmText(*reachKm) : kNone},
+                {"推定残り溝（現在）", plan ? estimatedTreadText(plan->estimatedTreadDepth) : kNone},
+                {differ ? "交換基準に達する累計距離（摩耗線）" : "交換基準に達する累計距離", reach},
                 {"残り溝による予測月", treadMonth},
                 {"交換予定月", dated ? monthName(*plan->replacementMonth) : "予測不可"},
-                {"交換時の予想距離", dated ? kmText(double(plan->distanceAtReplacement.value_or(0))) : kNone},
+                {differ ? "交換時の予想距離（交換予定月末）" : "交換時の予想距離", atReplacement},
                 {"判定基準", dated ? plan->basis : kNone},
             },
             {false, true}};
@@ -158,6 +165,11 @@ WearChart wearChart(const Tire& tire, const PlanInputs& inputs, const Date& toda
                                 "件はグラフに含みません。");
     }
 
+    if (chart.plan && chart.plan->estimatedTreadDepth && chart.plan->currentDistance) {
+        chart.now =
+            ChartPoint{double(*chart.plan->currentDistance), std::max(0.0, *chart.plan->estimatedTreadDepth)};
+    }
+
     double farthest = chart.points.empty() ? double(tire.replacementDistance) : 0;
     double deepest = std::max(tire.replacementTreadDepth.value_or(0), tire.initialTreadDepth.value_or(0));
     for (const TreadPoint& point : chart.points) {
@@ -167,8 +179,11 @@ WearChart wearChart(const Tire& tire, const PlanInputs& inputs, const Date& toda
     for (const ChartPoint& point : chart.line) {
         farthest = std::max(farthest, point.x);
     }
+    if (chart.now) {
+        farthest = std::max(farthest, chart.now->x);
+    }
     // Room above the furthest and the deepest mark, so that none stands on the plot's edge.
-    chart.distanceAxis = roundAxis(farthest * kDistanceHeadroom);
+    chart.distanceAxis = roundAxis(std::max(farthest * kDistanceHeadroom, kSmallestDistanceScaleKm));
     chart.depthAxis = roundAxis(deepest + kDepthHeadroomMm, 8);
 
     chart.observations = observationTable(tire, inspections);

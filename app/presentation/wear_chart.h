@@ -36,6 +36,8 @@ struct WearChart {
     std::optional<double> reachKm;
     // The forecast of the tire: absent when the tire is not in use.
     std::optional<ReplacementPlan> plan;
+    // The forecast's projected depth at the distance run now; a projection below 0 mm stands at 0.
+    std::optional<ChartPoint> now;
     // The sentences written beside the chart: where the line ends and the forecast's month, or why
     // there is no line.
     std::vector<std::string> verdict;

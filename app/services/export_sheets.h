@@ -11,8 +11,15 @@
 
 namespace rolvane {
 
-// One cell of the exported register: empty, text, whole number, real number or date.
-using ExportCell = std::variant<std::monostate, std::string, std::int64_t, double, Date>;
+// A month as a date cell that reads "2027年1月": the month's first day.
+struct ExportMonth {
+    Date month;
+
+    bool operator==(const ExportMonth&) const = default;
+};
+
+// One cell of an exported workbook: empty, text, whole number, real number, date or month.
+using ExportCell = std::variant<std::monostate, std::string, std::int64_t, double, Date, ExportMonth>;
 using ExportRow = std::vector<ExportCell>;
 
 struct ExportSheet {

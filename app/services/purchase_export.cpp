@@ -28,7 +28,7 @@ std::string priceSourceText(PriceSource source) {
 std::vector<std::string> tableHeaders(PurchaseMonth month) {
     std::vector<std::string> headers{"サイズ", "種類"};
     for (int number = 1; number <= 12; ++number) {
-        headers.push_back(std::to_string(number) + (month == PurchaseMonth::due ? "月" : "月発注"));
+        headers.push_back(purchaseMonthHeader(number, month));
     }
     headers.insert(headers.end(), {"在庫充当", "購入本数", "購入額", "備考"});
     return headers;
@@ -81,12 +81,12 @@ ExportSheet itemSheet(const PurchaseYear& year) {
                       {}};
     for (const PurchaseItem& item : year.items) {
         const ReplacementPlan& plan = item.plan;
-        sheet.rows.push_back({item.dueMonth, item.orderMonth, plan.tire.number, plan.unitName,
-                              plan.position ? std::string(label(*plan.position)) : std::string(),
-                              sizeText(plan.tire.size), std::string(label(plan.tire.kind)), plan.basis,
-                              item.unitPrice ? ExportCell{*item.unitPrice} : ExportCell{},
-                              priceSourceText(item.priceSource),
-                              std::string(item.coveredByStock() ? "はい" : "いいえ")});
+        sheet.rows.push_back(
+            {ExportMonth{item.dueMonth}, ExportMonth{item.orderMonth}, plan.tire.number, plan.unitName,
+             plan.position ? std::string(label(*plan.position)) : std::string(), sizeText(plan.tire.size),
+             std::string(label(plan.tire.kind)), plan.basis,
+             item.unitPrice ? ExportCell{*item.unitPrice} : ExportCell{}, priceSourceText(item.priceSource),
+             std::string(item.coveredByStock() ? "はい" : "いいえ")});
     }
     return sheet;
 }

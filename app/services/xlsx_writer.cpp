@@ -45,11 +45,17 @@ lxw_format* numberFormat(lxw_workbook* workbook, uint8_t builtInIndex) {
     return format;
 }
 
+lxw_format* numberFormat(lxw_workbook* workbook, const char* pattern) {
+    lxw_format* format = workbook_add_format(workbook);
+    format_set_num_format(format, pattern);
+    return format;
+}
+
 class SheetWriter {
 public:
     explicit SheetWriter(lxw_workbook* workbook)
-        : m_date(numberFormat(workbook, 14)), m_real(numberFormat(workbook, 2)),
-          m_whole(numberFormat(workbook, 1)) {}
+        : m_date(numberFormat(workbook, 14)), m_month(numberFormat(workbook, "yyyy\"年\"m\"月\"")),
+          m_real(numberFormat(workbook, 2)), m_whole(numberFormat(workbook, 1)) {}
 
     // Returns false when libxlsxwriter refused a cell (too many rows, too long a text, ...).
     bool write(lxw_worksheet* worksheet, const ExportSheet& sheet) {
@@ -85,8 +91,13 @@ private:
         lxw_datetime value{date.year(), date.month(), date.day(), 0, 0, 0.0};
         return worksheet_write_datetime(sheet, row, column, &value, m_date) == LXW_NO_ERROR;
     }
+    bool writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const ExportMonth& month) {
+        lxw_datetime value{month.month.year(), month.month.month(), 1, 0, 0, 0.0};
+        return worksheet_write_datetime(sheet, row, column, &value, m_month) == LXW_NO_ERROR;
+    }
 
     lxw_format* m_date;
+    lxw_format* m_month;
     lxw_format* m_real;
     lxw_format* m_whole;
 };

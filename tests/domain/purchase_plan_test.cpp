@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace rolvane {
@@ -110,7 +111,7 @@ TEST(PurchasePlan, GroupsBySizeAndKindWithTheTiresWithoutSizeLast) {
     EXPECT_EQ(numbers(year.items), (std::vector<std::string>{"T1", "T2", "T4", "T5", "T3"}));
 }
 
-TEST(PurchasePlan, PricesComeFromTheTireOrTheMedianOfItsSizeAndKind) {
+TEST(PurchasePlan, PricesComeFromTheTireOrTheMedianOfItsRow) {
     struct Case {
         const char* what;
         std::vector<std::optional<std::int64_t>> otherPrices;
@@ -127,22 +128,72 @@ TEST(PurchasePlan, PricesComeFromTheTireOrTheMedianOfItsSizeAndKind) {
         Fleet fleet;
         fleet.inUse(tire(1, kSmall), Date(2025, 3, 1));
         std::int64_t id = 10;
+        std::int64_t entered = 0;
         for (const auto& price : test.otherPrices) {
-            fleet.stored(tire(++id, kSmall, TireKind::summer, price)).status = TireStatus::disposed;
+            fleet.inUse(tire(++id, kSmall, TireKind::summer, price), Date(2025, 6, 1));
+            entered += price.value_or(0);
         }
         // Another size or kind never lends its price.
-        fleet.stored(tire(30, kLarge, TireKind::summer, 99000)).status = TireStatus::disposed;
-        fleet.stored(tire(31, kSmall, TireKind::winter, 99000)).status = TireStatus::disposed;
+        fleet.inUse(tire(30, kLarge, TireKind::summer, 99000), Date(2025, 6, 1));
+        fleet.inUse(tire(31, kSmall, TireKind::winter, 99000), Date(2025, 6, 1));
 
-        const auto items = fleet.items();
-        ASSERT_EQ(items.size(), 1u);
-        EXPECT_EQ(items[0].unitPrice, test.price);
-        EXPECT_EQ(items[0].priceSource, test.source);
-        const PurchaseTally total = purchaseYear(items, 2025, PurchaseMonth::due).total;
-        EXPECT_EQ(total.amount, test.price.value_or(0));
-        EXPECT_EQ(total.estimated, test.source == PriceSource::estimated);
-        EXPECT_EQ(total.priceMissing, test.source == PriceSource::missing);
+        const PurchaseYear year = purchaseYear(fleet.items(), 2025, PurchaseMonth::due);
+        const PurchaseItem& first = year.items.front();
+        ASSERT_EQ(first.plan.tire.number, "T1");
+        EXPECT_EQ(first.unitPrice, test.price);
+        EXPECT_EQ(first.priceSource, test.source);
+        ASSERT_EQ(year.groups.size(), 3u);
+        const PurchaseTally& row = year.groups[1].tally;
+        EXPECT_EQ(row.amount, entered + test.price.value_or(0));
+        EXPECT_EQ(row.estimated, test.source == PriceSource::estimated);
+        EXPECT_EQ(row.priceMissing, test.source == PriceSource::missing);
     }
+}
+
+TEST(PurchasePlan, OnlyThePlannedTiresOfTheShownRowLendTheirPrices) {
+    Fleet fleet;
+    fleet.inUse(tire(1, kSmall, TireKind::winter), Date(2027, 11, 1));
+    fleet.inUse(tire(2, kSmall, TireKind::winter, 43000), Date(2027, 12, 1));
+    fleet.inUse(tire(3, kSmall, TireKind::winter, 44000), Date(2027, 2, 1));
+    fleet.inUse(tire(4, kSmall, TireKind::winter), Date(2028, 1, 1));
+    // None of them is planned in 2027: another year's plan, a disposed and a stored tire.
+    fleet.inUse(tire(5, kSmall, TireKind::winter, 30000), Date(2026, 11, 1));
+    fleet.stored(tire(6, kSmall, TireKind::winter, 60000)).status = TireStatus::disposed;
+    fleet.stored(tire(7, kSmall, TireKind::winter, 10000));
+    const auto items = fleet.items(2);
+
+    struct Case {
+        int year;
+        PurchaseMonth month;
+        const char* number;
+        std::optional<std::int64_t> price;
+    };
+    const Case cases[] = {
+        {2027, PurchaseMonth::due, "T1", 43500},
+        // Ordered in 2027: T3 went out in December 2026, T4 joins for January 2028.
+        {2027, PurchaseMonth::order, "T1", 43000},
+        {2027, PurchaseMonth::order, "T4", 43000},
+        {2028, PurchaseMonth::due, "T4", std::nullopt},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.year) + " " + test.number);
+        const PurchaseYear year = purchaseYear(items, test.year, test.month);
+        const auto found = std::find_if(year.items.begin(), year.items.end(), [&](const PurchaseItem& item) {
+            return item.plan.tire.number == test.number;
+        });
+        ASSERT_NE(found, year.items.end());
+        EXPECT_EQ(found->unitPrice, test.price);
+    }
+}
+
+TEST(PurchasePlan, AStoredTireWithoutSizeCoversNothing) {
+    Fleet fleet;
+    fleet.inUse(tire(1, ""), Date(2025, 3, 1));
+    fleet.stored(tire(2, ""));
+
+    const auto items = fleet.items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_FALSE(items[0].coveredByStock());
 }
 
 TEST(PurchasePlan, EnteredPriceStandsAndStockCostsNothing) {

@@ -47,7 +47,7 @@ TEST_F(DistanceChartTest, MonthsWithoutBothMonthEndsAreGaps) {
                                                    {Date(2024, 2, 1), 1500, true},
                                                    {Date(2024, 3, 1), 500, true},
                                                    {Date(2024, 4, 1), gap, true}}));
-    EXPECT_EQ(chart.monthLabels.back(), "2024/04");
+    EXPECT_EQ(chart.monthLabels.back(), "2024\n4月");
     EXPECT_EQ(chart.table.rows.front(), (std::vector<std::string>{"2024年4月", "記録なし", "平均対象"}));
     EXPECT_EQ(chart.table.rows[2], (std::vector<std::string>{"2024年2月", "1,500km", "平均対象"}));
     EXPECT_EQ(chart.table.rows[3], (std::vector<std::string>{"2024年1月", "1,000km", ""}));
@@ -66,14 +66,16 @@ TEST_F(DistanceChartTest, TheMeanIsTheForecastsAverage) {
                                 [](const MonthDistance& month) { return month.averaged; }),
                   months);
     }
-    EXPECT_EQ(distanceChart(vehicle, rows.inputs().meterRows, 3, today).averageLabel,
-              "平均 1,000km（直近3か月）");
+    const DistanceChart chart = distanceChart(vehicle, rows.inputs().meterRows, 3, today);
+    EXPECT_EQ(chart.averageLabel, "平均 1,000km（直近3か月）");
+    EXPECT_EQ(chart.plotNote, "");
 }
 
 TEST_F(DistanceChartTest, APeriodWithoutDistancesHasNoMean) {
     const DistanceChart chart = distanceChart(vehicle, rows.inputs().meterRows, 3, Date(2024, 1, 10));
     EXPECT_EQ(chart.averageKm, std::nullopt);
     EXPECT_EQ(chart.averageLabel, "平均なし（直近3か月に記録なし）");
+    EXPECT_EQ(chart.plotNote, "平均対象期間に記録がありません");
     EXPECT_EQ(chart.axis.maximum, 1000);
 }
 

@@ -38,6 +38,20 @@ TEST(MeterForm, OdometerIsAWholeNumberOfAtLeastZero) {
     EXPECT_EQ(checkOdometerText("-5"), std::optional<std::string>("0以上のメーター値を入力してください。"));
 }
 
+TEST(MeterForm, ASpaceBetweenTheDigitsIsNamed) {
+    const std::optional<std::string> space = "数字の間に空白があります。";
+    const std::optional<std::string> other = "0以上のメーター値を入力してください。";
+    for (const auto& [text, message] :
+         std::vector<std::pair<std::string, std::optional<std::string>>>{{"404 013", space},
+                                                                         {"１２\u3000３４５", space},
+                                                                         {"404\t013 ", space},
+                                                                         {"- 5", other},
+                                                                         {"40 4a", other},
+                                                                         {" 404013 ", std::nullopt}}) {
+        EXPECT_EQ(checkOdometerText(text), message) << text;
+    }
+}
+
 TEST(MeterForm, NewReadingStartsWithTheFirstActiveVehicleElseTheFirst) {
     const Vehicle active{1, "1号車", "a", "", true};
     const Vehicle inactive{2, "2号車", "b", "", false};

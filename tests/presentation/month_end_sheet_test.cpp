@@ -93,6 +93,7 @@ TEST(MonthEndSheet, StatusOfEachTypedValue) {
         {truck1, " ", false, RowTone::plain, "", std::nullopt, false, false},
         {truck1, "abc", false, RowTone::error, "0以上のメーター値を入力してください。", std::nullopt, false,
          false},
+        {truck1, "55 000", false, RowTone::error, "数字の間に空白があります。", std::nullopt, false, false},
         {truck1, "49,999", false, RowTone::error, "前回のメーター値より小さい値は登録できません。", -1, true,
          false},
         {truck1, "５５，０００", false, RowTone::plain, "", 5000, true, false},
@@ -122,6 +123,22 @@ TEST(MonthEndSheet, StatusOfEachTypedValue) {
         EXPECT_EQ(status.pending, c.pending) << name;
         EXPECT_EQ(status.correction, c.correction) << name;
         EXPECT_EQ(status.zeroDistance, c.distance == 0) << name;
+    }
+}
+
+TEST(MonthEndSheet, ValuesOutsideTheirFieldAreGroupedAsEverywhere) {
+    MonthEndSheet sheet = MayFixture().sheet();
+    EXPECT_EQ(sheet.valueText(truck2), "12,000") << "a stored reading";
+    for (const auto& [typed, shown] :
+         std::vector<std::pair<std::string, std::string>>{{"487571", "487,571"},
+                                                          {"５５，０００", "55,000"},
+                                                          {" 4875 ", "4,875"},
+                                                          {"abc", "abc"},
+                                                          {"404 013", "404 013"},
+                                                          {"", ""}}) {
+        sheet.setText(truck1, typed);
+        EXPECT_EQ(sheet.valueText(truck1), shown) << typed;
+        EXPECT_EQ(sheet.text(truck1), typed) << "the field keeps what was typed";
     }
 }
 

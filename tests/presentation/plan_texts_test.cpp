@@ -123,6 +123,26 @@ TEST(PlanTexts, TreadDepthHasOneDecimalPlace) {
     }
 }
 
+TEST(PlanTexts, AProjectionBelowZeroSaysTheTireIsPastItsLine) {
+    const struct {
+        std::optional<double> depth;
+        const char* text;
+    } cases[] = {
+        {-18.2, "交換基準を下回っています（推定 0.0mm未満）"},
+        {-0.04, "交換基準を下回っています（推定 0.0mm未満）"},
+        {0.0, "0.0mm"},
+        {3.26, "3.3mm"},
+        {std::nullopt, "データ不足"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(estimatedTreadText(c.depth), c.text) << c.depth.value_or(-99);
+    }
+    ReplacementPlan plan = datedPlan();
+    plan.estimatedTreadDepth = -18.2;
+    EXPECT_NE(planTooltip(plan).find("推定残り溝: 交換基準を下回っています（推定 0.0mm未満）"),
+              std::string::npos);
+}
+
 TEST(PlanTexts, ReplacementComparedWithItsPlan) {
     using Kind = DifferenceKind;
     const struct {

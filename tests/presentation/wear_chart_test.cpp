@@ -91,6 +91,40 @@ TEST_F(WearChartTest, AnEarlierDistanceMonthKeepsTheTreadMonthBeside) {
     EXPECT_EQ(wear.verdict.back(), "交換予定: 2024年11月（走行距離基準）・予想 30,000km");
 }
 
+TEST_F(WearChartTest, TheLinesDistanceAndTheMonthsAreNamedApartWhenTheyDiffer) {
+    // The line reaches 4.1 mm at 59,500 km; the whole months to it end at 60,000 km.
+    tire().replacementTreadDepth = 4.1;
+    rows.inspect(1, "2023-06-30", 16.0, 0);
+    rows.inspect(1, "2024-01-31", 12.0, 20000);
+
+    const WearChart wear = chart();
+    EXPECT_EQ(figure(wear, "交換基準に達する累計距離（摩耗線）"), "59,500km");
+    EXPECT_EQ(figure(wear, "交換時の予想距離（交換予定月末）"), "60,000km");
+}
+
+TEST_F(WearChartTest, ATireWornPastItsLineStandsAtZeroInsideThePlot) {
+    // 24,000 km run now, 16,000 km past the 4.0 mm the line reached at 60,000 km.
+    tire().initialDistance = 96700;
+    rows.inspect(1, "2023-06-30", 16.0, 0);
+    rows.inspect(1, "2024-01-31", 12.0, 20000);
+
+    const WearChart wear = chart();
+    ASSERT_TRUE(wear.plan && wear.plan->estimatedTreadDepth);
+    EXPECT_LT(*wear.plan->estimatedTreadDepth, 0);
+    EXPECT_EQ(figure(wear, "推定残り溝（現在）"), "交換基準を下回っています（推定 0.0mm未満）");
+    ASSERT_TRUE(wear.now);
+    EXPECT_EQ(*wear.now, (ChartPoint{100000, 0}));
+    EXPECT_GT(wear.distanceAxis.maximum, wear.now->x);
+}
+
+TEST_F(WearChartTest, RecordsAllAtZeroKilometresGetAReadableScale) {
+    rows.inspect(1, "2024-01-01", 16.0, 0);
+    rows.inspect(1, "2024-01-02", 15.5, 0);
+
+    const WearChart wear = chart();
+    EXPECT_EQ(wear.distanceAxis.maximum, 10000);
+}
+
 struct GapCase {
     const char* name;
     std::vector<std::pair<double, std::optional<std::int64_t>>> inspections;

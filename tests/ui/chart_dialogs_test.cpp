@@ -23,12 +23,16 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsSimpleTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -46,6 +50,30 @@ QStringList tableRow(const FigureTableView* table, int row) {
         cells << table->model()->index(row, column).data().toString();
     }
     return cells;
+}
+
+// The texts drawn into the chart beside the library's own: notes and level axis captions.
+QStringList drawnTexts(const QChart* chart) {
+    QStringList texts;
+    for (const QGraphicsItem* item : chart->childItems()) {
+        if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
+            texts << text->text();
+        }
+        for (const QGraphicsItem* child : item->childItems()) {
+            if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(child)) {
+                texts << text->text();
+            }
+        }
+    }
+    return texts;
+}
+
+QStringList axisTitles(const QChart* chart, Qt::Orientation orientation) {
+    QStringList titles;
+    for (const QAbstractAxis* axis : chart->axes(orientation)) {
+        titles << axis->titleText();
+    }
+    return titles;
 }
 
 QStringList toStrings(const std::vector<std::string>& texts) {
@@ -131,6 +159,57 @@ TEST_F(ChartDialogsTest, VehicleMenuShowsTheMonthlyDistances) {
     EXPECT_EQ(tableRow(dialog->table(), 0)[1], "3,200km");
     dialog->closeButton()->click();
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// 1号車 was read at two month ends half a year ago: no month of the averaging period has a distance.
+TEST_F(ChartDialogsTest, DistanceChartWithoutAMeanSaysWhyAndFitsANarrowWindow) {
+    const std::int64_t vehicle = addVehicle();
+    database->saveMeterRecord({vehicle, today().firstOfMonthPlus(-7).lastOfMonth(), 10000, false});
+    database->saveMeterRecord({vehicle, today().firstOfMonthPlus(-6).lastOfMonth(), 13200, false});
+    controller.load();
+    for (const QSize window : {QSize(1280, 720), QSize(700, 900)}) {
+        SCOPED_TRACE(window.width());
+        QWidget program;
+        program.resize(window);
+        DistanceChartDialog dialog(controller, controller.vehicles().front(), today(), &program);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_LE(dialog.width(), window.width() - 32);
+        EXPECT_LE(dialog.height(), window.height() - 32);
+        const QChart* chart = dialog.chartView()->chart();
+        EXPECT_TRUE(drawnTexts(chart).contains("平均対象期間に記録がありません"));
+        // The unit stands level above the axis, not turned on its side.
+        EXPECT_EQ(axisTitles(chart, Qt::Vertical), QStringList{""});
+        EXPECT_TRUE(drawnTexts(chart).contains("km"));
+        // Every month or every other one is named, the first one always.
+        auto* months = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).front());
+        ASSERT_NE(months, nullptr);
+        EXPECT_GE(months->count(), kDistanceChartMonths / 2);
+        EXPECT_EQ(months->categoriesLabels().front(),
+                  toQString(dialog.figures().monthLabels.front()).replace("\n", "<br>"));
+        // Eight rows of the table show without scrolling.
+        const auto* scroll = dialog.findChild<QScrollArea*>(QStringLiteral("dialogScroll"));
+        const FigureTableView* table = dialog.table();
+        const int eighthRowEnd = table->horizontalHeader()->height() + 8 * FigureTableView::rowHeight;
+        EXPECT_LE(table->mapTo(scroll->viewport(), QPoint(0, eighthRowEnd)).y(),
+                  scroll->viewport()->height());
+    }
+}
+
+TEST_F(ChartDialogsTest, ChartsOverADialogFitTheProgramsWindow) {
+    addTire("T001");
+    controller.load();
+    QWidget program;
+    program.resize(700, 900);
+    QDialog history(&program);
+    history.resize(500, 400);
+    WearChartDialog dialog(controller, tireNumbered("T001"), today(), &history);
+    EXPECT_EQ(dialog.width(), 700 - 32);
+    EXPECT_EQ(dialog.height(), 900 - 32);
+    const QChart* chart = dialog.chartView()->chart();
+    EXPECT_EQ(axisTitles(chart, Qt::Vertical), QStringList{""});
+    EXPECT_TRUE(drawnTexts(chart).contains("残り溝（mm）"));
+    EXPECT_EQ(axisTitles(chart, Qt::Horizontal), QStringList{"累計距離（km）"});
 }
 
 TEST_F(ChartDialogsTest, TireCardMenuShowsTheWearOfTheForecast) {
@@ -222,6 +301,8 @@ TEST_F(ChartDialogsTest, PlanScreenPurchasesAddUpAndStayFolded) {
     for (int month = 0; month < 12; ++month) {
         EXPECT_EQ(sets[0]->at(month), double(figures.amounts[std::size_t(month)])) << month;
     }
+    // The legend names the amount in yen; the axis repeats nothing.
+    EXPECT_EQ(axisTitles(section->chartView()->chart(), Qt::Vertical), QStringList{""});
     page->setSelectedYear(today().year() + 1);
     EXPECT_EQ(section->figures().year, today().year() + 1);
     EXPECT_EQ(tableRow(section->table(), 12).last(), page->yearBudgetValue()->text());

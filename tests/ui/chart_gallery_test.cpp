@@ -43,9 +43,8 @@ void settle() {
     }
 }
 
-// As it opens over a window of `window` size, then once more scrolled to its end.
-void saveDialog(QDialog* dialog, const QSize& window, const QString& name) {
-    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()).boundedTo(window - QSize(48, 48)));
+// As it opens over its window, then once more scrolled to its end.
+void saveDialog(QDialog* dialog, const QString& name) {
     dialog->show();
     settle();
     ASSERT_TRUE(dialog->grab().save(testing::galleryFile(name)));
@@ -102,9 +101,10 @@ TEST_F(ChartGallery, DistanceDialog) {
     for (const WindowSize& window : kWindows) {
         // 1号車 reads every month end; 5号車 missed one half a year ago; 6号車 stopped reporting.
         for (const std::size_t truck : {0u, 4u, 5u}) {
-            DistanceChartDialog dialog(*s_controller, vehicle(truck), today(), nullptr);
-            saveDialog(&dialog, window.size,
-                       QStringLiteral("chart_distance_%1_%2").arg(truck + 1).arg(window.name));
+            QWidget program;
+            program.resize(window.size);
+            DistanceChartDialog dialog(*s_controller, vehicle(truck), today(), &program);
+            saveDialog(&dialog, QStringLiteral("chart_distance_%1_%2").arg(truck + 1).arg(window.name));
         }
     }
 }
@@ -119,9 +119,45 @@ TEST_F(ChartGallery, WearDialog) {
                                                           {"spare", s_fleet.spareMountedTireId}};
     for (const WindowSize& window : kWindows) {
         for (const auto& [name, id] : tires) {
-            WearChartDialog dialog(*s_controller, tire(id), today(), nullptr);
-            saveDialog(&dialog, window.size, QStringLiteral("chart_wear_%1_%2").arg(name, window.name));
+            QWidget program;
+            program.resize(window.size);
+            WearChartDialog dialog(*s_controller, tire(id), today(), &program);
+            saveDialog(&dialog, QStringLiteral("chart_wear_%1_%2").arg(name, window.name));
         }
+    }
+}
+
+// A tire measured twice after it was mounted, then run on far past its replacement depth.
+TEST(WornTireGallery, WearDialog) {
+    theme::applyTheme(*qApp);
+    testing::TempDatabase database;
+    Vehicle truck;
+    truck.unitName = "1号車";
+    truck.registrationNumber = "品川 100 あ 1";
+    const std::int64_t vehicle = database->saveVehicle(truck);
+    const auto monthEnd = [](int back) { return today().firstOfMonthPlus(-back).lastOfMonth(); };
+    for (int back = 5; back >= 1; --back) {
+        database->saveMeterRecord({vehicle, monthEnd(back), 101000 + (5 - back) * 3000, false});
+    }
+    Tire worn;
+    worn.number = "T001";
+    worn.size = "11R22.5";
+    worn.replacementDistance = 200000;
+    worn.initialDistance = 78000;
+    worn.initialTreadDepth = 16.0;
+    worn.replacementTreadDepth = 4.0;
+    worn.managementStartDate = monthEnd(6);
+    const std::int64_t tire = database->saveTire(worn);
+    database->install(monthEnd(5), 101000, TirePosition::frontLeft, tire, vehicle);
+    database->saveTreadInspection(tire, monthEnd(5), 9.0, "");
+    database->saveTreadInspection(tire, monthEnd(4), 6.0, "");
+    AppController controller(database.db());
+    controller.load();
+    for (const WindowSize& window : kWindows) {
+        QWidget program;
+        program.resize(window.size);
+        WearChartDialog dialog(controller, controller.tires().front(), today(), &program);
+        saveDialog(&dialog, QStringLiteral("chart_wear_worn_past_%1").arg(window.name));
     }
 }
 

@@ -121,7 +121,7 @@ TEST_F(MonthEndDialogTest, OpensOnTheFirstRowsFieldWithARowPerActiveVehicle) {
     EXPECT_TRUE(dialog->previousMonthButton()->isEnabled());
     ASSERT_NE(field(), nullptr);
     EXPECT_EQ(field()->accessibleName(), "1号車 今回（km）");
-    EXPECT_EQ(dialog->model()->index(1, MonthEndModel::value).data().toString(), "12000");
+    EXPECT_EQ(dialog->model()->index(1, MonthEndModel::value).data().toString(), "12,000");
     EXPECT_EQ(dialog->saveButton()->text(), "保存");
     EXPECT_FALSE(dialog->saveButton()->isEnabled());
 }
@@ -138,6 +138,8 @@ TEST_F(MonthEndDialogTest, ChecksWhileTypingAndMovesLikeASpreadsheet) {
 
     key(Qt::Key_Return);
     EXPECT_EQ(field()->accessibleName(), "2号車 今回（km）");
+    EXPECT_EQ(dialog->model()->index(0, MonthEndModel::value).data().toString(), "55,000")
+        << "a left field shows its value grouped";
     key(Qt::Key_Down);
     EXPECT_EQ(field()->accessibleName(), "3号車 今回（km）");
     key(Qt::Key_Up);
@@ -280,7 +282,7 @@ TEST_F(MonthEndDialogTest, AnotherMonthOrClosingAsksBeforeInputIsLost) {
     Confirmation::setNextAnswer(true);
     dialog->previousMonthButton()->click();
     EXPECT_EQ(dialog->monthLabel()->text(), "2024年4月末");
-    EXPECT_EQ(dialog->model()->index(0, MonthEndModel::value).data().toString(), "50000");
+    EXPECT_EQ(dialog->model()->index(0, MonthEndModel::value).data().toString(), "50,000");
     EXPECT_TRUE(dialog->nextMonthButton()->isEnabled());
     dialog->cancelButton()->click();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);

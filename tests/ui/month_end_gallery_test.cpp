@@ -76,6 +76,10 @@ TEST_F(MonthEndGallery, Sheet) {
         dialog.table()->editRow(0);
         testing::saveGalleryPicture(
             dialog, QStringLiteral("month-end-sheet-%1x%2").arg(size.width()).arg(size.height()));
+        // A value copied with a space between its digits.
+        model.setData(model.index(3, MonthEndModel::value), QStringLiteral("404 013"));
+        testing::saveGalleryPicture(
+            dialog, QStringLiteral("month-end-sheet-space-%1x%2").arg(size.width()).arg(size.height()));
     }
 }
 

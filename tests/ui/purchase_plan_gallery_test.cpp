@@ -28,7 +28,8 @@ namespace rolvane {
 
 namespace {
 
-const QSize kWide{1280, 720};
+// The plan screen beside the menu of a 1280×720 window.
+const QSize kWide{1280 - 230, 720};
 const QSize kNarrow{700, 900};
 
 void save(QWidget& widget, const QSize& size, const QString& name) {
@@ -39,13 +40,16 @@ void save(QWidget& widget, const QSize& size, const QString& name) {
     EXPECT_TRUE(widget.grab().save(testing::galleryFile(name)));
 }
 
-// The plan screen scrolled so that the purchase section starts near the top.
+// The plan screen scrolled so that the purchase section starts near the top, once the page has
+// settled at its new size (a narrower page before it is taller).
 void saveSection(PlanPage& page, const QSize& size, const QString& name) {
     page.resize(size);
     page.show();
-    QApplication::processEvents();
     auto* scroll = page.findChild<QScrollArea*>();
     QWidget* section = page.purchaseSection();
+    for (int round = 0; round < 5; ++round) {
+        QApplication::processEvents();
+    }
     scroll->verticalScrollBar()->setValue(section->mapTo(scroll->widget(), QPoint(0, 0)).y() - 16);
     save(page, size, name);
 }

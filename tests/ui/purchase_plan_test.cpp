@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -120,6 +121,11 @@ TEST_F(PurchaseSectionTest, CountsDueTiresLessStockAndMovesThemToTheOrderMonth) 
     ASSERT_EQ(model->rowCount(), 2);
     EXPECT_EQ(cell(model, 0, monthColumn(orderMonth)), "1");
     EXPECT_EQ(cell(model, 1, monthColumn(orderMonth)), "1");
+    // The headings and the totals say what is counted, as the export does.
+    const QString ordered = QString::number(orderMonth.month()) + "月発注";
+    EXPECT_EQ(model->headerData(monthColumn(orderMonth), Qt::Horizontal).toString().remove('\n'), ordered);
+    EXPECT_EQ(cell(model, 0, monthColumn(orderMonth), Qt::AccessibleTextRole), ordered + " 1");
+    EXPECT_EQ(cell(model, 1, PurchaseTableModel::sizeColumn), "合計（発注月で集計）");
     page->setSelectedYear(orderMonth.year() + 2);
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_TRUE(section->table()->isHidden());
@@ -195,6 +201,33 @@ TEST(PurchasePlanAgreement, SectionMonthCardsAndTireCardsAgree) {
         EXPECT_EQ(cell(table, total, PurchaseTableModel::coveredColumn).toInt() +
                       cell(table, total, PurchaseTableModel::boughtColumn).toInt(),
                   planned);
+    }
+}
+
+// Beside the menu of a 1280×720 window the table shows every column whole, in both month modes.
+TEST(PurchaseTableWidth, FitsItsCardBesideTheMenuOfAWideWindow) {
+    theme::applyTheme(*qApp);
+    testing::TempDatabase database;
+    testing::fillPlanFleet(database.db(), today());
+    AppController controller(database.db());
+    controller.load();
+    PlanPage page(controller);
+    page.resize(1280 - 230, 720);
+    page.show();
+    QTableView* table = page.purchaseSection()->table();
+    for (const bool orderMonths : {false, true}) {
+        SCOPED_TRACE(orderMonths ? "order months" : "due months");
+        page.purchaseSection()->orderMonthToggle()->setChecked(orderMonths);
+        QApplication::processEvents();
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QModelIndex amount = table->model()->index(row, PurchaseTableModel::amountColumn);
+            const QFont font = amount.data(Qt::FontRole).isValid() ? amount.data(Qt::FontRole).value<QFont>()
+                                                                   : table->font();
+            EXPECT_GT(table->columnWidth(PurchaseTableModel::amountColumn),
+                      QFontMetrics(font).horizontalAdvance(amount.data().toString()))
+                << amount.data().toString().toStdString();
+        }
     }
 }
 

@@ -9,7 +9,7 @@ import sys
 import openpyxl
 from openpyxl.styles.numbers import BUILTIN_FORMATS
 
-DATE, WHOLE, TEXT = BUILTIN_FORMATS[14], BUILTIN_FORMATS[1], "General"
+MONTH, WHOLE, TEXT = 'yyyy"年"m"月"', BUILTIN_FORMATS[1], "General"
 MONTHS = [f"{month}月" for month in range(1, 13)]
 
 HEADERS = {
@@ -28,7 +28,7 @@ def whole(value):
 
 
 def month(year, number):
-    return (datetime.datetime(year, number, 1), DATE)
+    return (datetime.datetime(year, number, 1), MONTH)
 
 
 def counts(by_month):

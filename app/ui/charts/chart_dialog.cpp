@@ -2,6 +2,7 @@
 
 #include "ui/common/buttons.h"
 #include "ui/common/form_dialog.h"
+#include "ui/common/window_fit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -12,7 +13,9 @@ namespace rolvane {
 
 namespace {
 
+// Without a window to fit.
 constexpr QSize kPreferredSize{900, 660};
+constexpr int kMaximumWidth = 1100;
 
 } // namespace
 
@@ -23,6 +26,7 @@ ChartDialog::ChartDialog(const QString& title, const QString& iconName, QWidget*
     setObjectName(QStringLiteral("chartDialog"));
     setMinimumWidth(560);
     resize(kPreferredSize);
+    fitToWindow(this, parent, kMaximumWidth);
     m_close->setObjectName(QStringLiteral("closeButton"));
     // Enter on the focused button closes; the dialog has no default button.
     m_close->setAutoDefault(true);

@@ -7,7 +7,11 @@
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
+
+#include <cmath>
 
 namespace rolvane {
 
@@ -17,8 +21,12 @@ namespace {
 constexpr double kBelowOrigin = -1e-9;
 // How far before 0 an axis with room below its origin begins, as a share of its maximum.
 constexpr double kRoomBelowOrigin = 0.025;
-// Room between two slot labels.
-constexpr double kLabelGap = 12;
+// Room between two slot labels: the library shortens a label that leaves less than its padding on
+// either side.
+constexpr double kLabelGap = 16;
+// Space between a caption and the top of the plot's highest label.
+constexpr double kCaptionGap = 12;
+constexpr double kNotePadding = 8;
 
 void styleAxis(QAbstractAxis* axis, const QString& title) {
     axis->setLabelsFont(chart_look::font());
@@ -79,6 +87,39 @@ void setTicks(QCategoryAxis* axis, const ChartAxis& figures, bool roomBelowOrigi
     axis->setRange(roomBelowOrigin ? -kRoomBelowOrigin * figures.maximum : 0, figures.maximum);
 }
 
+void addValueAxisCaption(QChart* chart, const QString& caption) {
+    auto* text = new QGraphicsSimpleTextItem(caption, chart);
+    text->setFont(font(9));
+    text->setBrush(theme::onSurfaceVariant);
+    const double height = text->boundingRect().height();
+    QMargins margins = chart->margins();
+    margins.setTop(margins.top() + int(std::ceil(height + kCaptionGap)));
+    chart->setMargins(margins);
+    const auto place = [chart, text, height](const QRectF& plot) {
+        text->setPos(chart->margins().left(), plot.top() - height - kCaptionGap);
+    };
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
+    place(chart->plotArea());
+}
+
+void addPlotNote(QChart* chart, const QString& note) {
+    auto* box = new QGraphicsRectItem(chart);
+    // Above the bars and lines.
+    box->setZValue(1000);
+    box->setBrush(theme::surface);
+    box->setPen(QPen(theme::outlineVariant, 1));
+    auto* text = new QGraphicsSimpleTextItem(note, box);
+    text->setFont(font(10));
+    text->setBrush(theme::onSurfaceVariant);
+    const QRectF textArea = text->boundingRect();
+    box->setRect(textArea.adjusted(-kNotePadding, -kNotePadding / 2, kNotePadding, kNotePadding / 2));
+    const auto place = [box](const QRectF& plot) {
+        box->setPos(plot.center().x() - box->rect().center().x(), plot.top() + 2 * kNotePadding);
+    };
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
+    place(chart->plotArea());
+}
+
 } // namespace chart_look
 
 SlotAxis::SlotAxis(QChart* chart, QStringList labels, QObject* parent)
@@ -95,7 +136,9 @@ void SlotAxis::placeLabels(double plotWidth) {
     const QFontMetricsF metrics(m_axis->labelsFont());
     double widest = 0;
     for (const QString& label : m_labels) {
-        widest = std::max(widest, metrics.horizontalAdvance(label));
+        for (const QString& line : label.split(QLatin1Char('\n'))) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
     }
     const double slot = m_labels.isEmpty() ? 0 : plotWidth / double(m_labels.size());
     const int step = labelStep(slot, widest + kLabelGap);
@@ -107,11 +150,10 @@ void SlotAxis::placeLabels(double plotWidth) {
         m_axis->remove(label);
     }
     m_axis->setStartValue(-0.5);
-    const int count = int(m_labels.size());
-    for (int slotIndex = 0; slotIndex < count; ++slotIndex) {
-        if ((count - 1 - slotIndex) % step == 0) {
-            m_axis->append(m_labels[slotIndex], slotIndex);
-        }
+    for (int slotIndex = 0; slotIndex < int(m_labels.size()); slotIndex += step) {
+        // The library draws labels as rich text.
+        m_axis->append(QString(m_labels[slotIndex]).replace(QLatin1Char('\n'), QStringLiteral("<br>")),
+                       slotIndex);
     }
 }
 

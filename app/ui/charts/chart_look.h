@@ -32,11 +32,17 @@ QCategoryAxis* createValueAxis(const ChartAxis& axis, const QString& title = {},
                                bool roomBelowOrigin = false);
 // Puts new ticks (and the range they span) on an axis made by createValueAxis.
 void setTicks(QCategoryAxis* axis, const ChartAxis& figures, bool roomBelowOrigin = false);
+// The left value axis' title, written level above the axis (the library turns a left axis' title on
+// its side).
+void addValueAxisCaption(QChart* chart, const QString& caption);
+// A short sentence on a white box at the top middle of the plot: why a mark is missing.
+void addPlotNote(QChart* chart, const QString& note);
 
 } // namespace chart_look
 
 // An axis of named slots (months) at 0, 1, 2, ...; labels too wide for their slot are thinned out
-// to every second, third, ... slot, always keeping the last one, whenever the plot is resized.
+// to every second, third, ... slot, always keeping the first one, whenever the plot is resized. A
+// label may have two lines ("2024\n3月").
 class SlotAxis : public QObject {
     Q_OBJECT
 public:

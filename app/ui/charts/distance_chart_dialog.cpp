@@ -4,6 +4,7 @@
 #include "ui/charts/chart_legend.h"
 #include "ui/charts/chart_look.h"
 #include "ui/charts/figure_table.h"
+#include "ui/charts/side_by_side.h"
 #include "ui/common/formats.h"
 #include "ui/common/text.h"
 #include "ui/theme.h"
@@ -22,6 +23,9 @@ namespace rolvane {
 namespace {
 
 constexpr int kChartHeight = 320;
+constexpr int kChartMinimumWidth = 420;
+// The table goes beside the chart from this width of the dialog's column.
+constexpr int kSideBySideFrom = 900;
 constexpr qreal kBarWidth = 0.62;
 
 QStringList monthLabels(const DistanceChart& figures) {
@@ -73,7 +77,8 @@ QChart* createChart(const DistanceChart& figures) {
     auto* chart = new QChart;
     chart_look::apply(chart);
     auto* months = new SlotAxis(chart, monthLabels(figures), chart);
-    auto* distances = chart_look::createValueAxis(figures.axis, QStringLiteral("km"));
+    auto* distances = chart_look::createValueAxis(figures.axis);
+    chart_look::addValueAxisCaption(chart, QStringLiteral("km"));
     chart->addAxis(months->axis(), Qt::AlignBottom);
     chart->addAxis(distances, Qt::AlignLeft);
     QStackedBarSeries* bars = createBars(figures);
@@ -85,6 +90,9 @@ QChart* createChart(const DistanceChart& figures) {
         chart->addSeries(mean);
         mean->attachAxis(months->axis());
         mean->attachAxis(distances);
+    }
+    if (!figures.plotNote.empty()) {
+        chart_look::addPlotNote(chart, toQString(figures.plotNote));
     }
     return chart;
 }
@@ -104,16 +112,21 @@ DistanceChartDialog::DistanceChartDialog(DistanceChart figures, QWidget* parent)
                            toQString(m_figures.description))),
       m_table(new FigureTableView(QStringLiteral("月間走行距離の表"))) {
     setObjectName(QStringLiteral("distanceChartDialog"));
-    m_view->setMinimumHeight(kChartHeight);
+    m_view->setMinimumSize(kChartMinimumWidth, kChartHeight);
     m_table->setFigures(m_figures.table);
     auto* note =
         createLabel(QStringLiteral("前月末と当月末の両方にメーター記録がある月だけ走行距離を計算します。"
                                    "記録のない月は0kmとして扱いません。"),
                     TextRole::muted);
     note->setObjectName(QStringLiteral("distanceChartNote"));
-    content()->addWidget(createChartPanel(m_view));
-    content()->addWidget(note);
-    content()->addWidget(m_table, 0, Qt::AlignLeft);
+    auto* chartColumn = new QWidget;
+    auto* chartLayout = new QVBoxLayout(chartColumn);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->setSpacing(12);
+    chartLayout->addWidget(createChartPanel(m_view));
+    chartLayout->addWidget(note);
+    chartLayout->addStretch();
+    content()->addWidget(new SideBySide(chartColumn, m_table, kSideBySideFrom));
     content()->addStretch();
     setFirstFocus(m_view);
 }

@@ -16,15 +16,16 @@
 #include <QScatterSeries>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace rolvane {
 
 namespace {
 
 constexpr int kChartHeight = 340;
 constexpr int kChartMinimumWidth = 420;
-// The forecast goes beside the chart from this width of the dialog's column.
-constexpr int kSideBySideFrom = 780;
-constexpr int kBesideMaximumWidth = 360;
+// The verdict's width beside the chart, unless the forecast's figures need more.
+constexpr int kBesideWidth = 460;
 
 QLineSeries* createLine(const QString& name, const QPen& pen) {
     auto* line = new QLineSeries;
@@ -70,9 +71,9 @@ QList<QAbstractSeries*> createSeries(const WearChart& figures) {
         observations->append(double(point.tireDistance), point.treadDepth);
     }
     series.append(observations);
-    if (figures.plan && figures.plan->estimatedTreadDepth && figures.plan->currentDistance) {
+    if (figures.now) {
         auto* now = createPoints(QStringLiteral("現在の推定"), theme::shortOfPlan, 11);
-        now->append(double(*figures.plan->currentDistance), *figures.plan->estimatedTreadDepth);
+        now->append(figures.now->x, figures.now->y);
         series.append(now);
     }
     return series;
@@ -83,7 +84,8 @@ QChart* createChart(const WearChart& figures) {
     chart_look::apply(chart);
     auto* distances =
         chart_look::createValueAxis(figures.distanceAxis, QStringLiteral("累計距離（km）"), true);
-    auto* depths = chart_look::createValueAxis(figures.depthAxis, QStringLiteral("残り溝（mm）"), true);
+    auto* depths = chart_look::createValueAxis(figures.depthAxis, {}, true);
+    chart_look::addValueAxisCaption(chart, QStringLiteral("残り溝（mm）"));
     chart->addAxis(distances, Qt::AlignBottom);
     chart->addAxis(depths, Qt::AlignLeft);
     for (QAbstractSeries* series : createSeries(figures)) {
@@ -129,7 +131,8 @@ WearChartDialog::WearChartDialog(WearChart figures, QWidget* parent)
     m_observations->setFigures(m_figures.observations);
 
     auto* beside = new QWidget;
-    beside->setMaximumWidth(kBesideMaximumWidth);
+    const int besideWidth = std::max(kBesideWidth, m_forecast->minimumWidth());
+    beside->setMaximumWidth(besideWidth);
     auto* besideColumn = new QVBoxLayout(beside);
     besideColumn->setContentsMargins(0, 8, 0, 0);
     besideColumn->setSpacing(12);
@@ -137,7 +140,9 @@ WearChartDialog::WearChartDialog(WearChart figures, QWidget* parent)
     besideColumn->addWidget(m_forecast);
     besideColumn->addStretch();
 
-    content()->addWidget(new SideBySide(createChartPanel(m_view), beside, kSideBySideFrom));
+    // Beside the chart while the chart keeps its readable width.
+    content()->addWidget(new SideBySide(createChartPanel(m_view), beside,
+                                        kChartMinimumWidth + theme::sectionSpacing + besideWidth));
     content()->addWidget(createLabel(QStringLiteral("溝の記録"), TextRole::title));
     content()->addWidget(m_observations, 0, Qt::AlignLeft);
     content()->addStretch();

@@ -58,7 +58,7 @@ PurchaseChartSection::PurchaseChartSection(QWidget* parent)
     bars->append(m_amounts);
     chart->addSeries(bars);
     auto* months = new SlotAxis(chart, monthLabels(), chart);
-    m_values = chart_look::createValueAxis({}, QStringLiteral("円"));
+    m_values = chart_look::createValueAxis({});
     chart->addAxis(months->axis(), Qt::AlignBottom);
     chart->addAxis(m_values, Qt::AlignLeft);
     bars->attachAxis(months->axis());

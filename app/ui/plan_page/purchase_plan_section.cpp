@@ -22,21 +22,21 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <numeric>
+#include <algorithm>
 
 namespace rolvane {
 
 namespace {
 
 constexpr int kRowHeight = 34;
-constexpr int kSizeColumnWidth = 150;
-constexpr int kKindColumnWidth = 64;
-constexpr int kMonthColumnWidth = 46;
-constexpr int kCountColumnWidth = 76;
-constexpr int kAmountColumnWidth = 116;
+// The narrowest the size column gets: "245/70R19.5" and "サイズ未入力" fit.
+constexpr int kSizeColumnWidth = 104;
+// Room on either side of a column's widest text.
+constexpr int kColumnPadding = 2;
 
-// Holds every row (the page scrolls, not the table); the size column takes the width the others
-// leave, and the table scrolls sideways only when even its narrowest form does not fit.
+// Holds every row (the page scrolls, not the table). Each column is as wide as its heading and its
+// cells, the size column takes the width the others leave, and the table scrolls sideways only when
+// even its narrowest form does not fit. The totals row's name spans the size and kind columns.
 class PurchaseTable : public QTableView {
 public:
     explicit PurchaseTable(PurchaseTableModel* model, QWidget* parent = nullptr) : QTableView(parent) {
@@ -53,51 +53,40 @@ public:
         verticalHeader()->hide();
         verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         verticalHeader()->setDefaultSectionSize(kRowHeight);
+        horizontalHeader()->setObjectName(QStringLiteral("purchaseTableHeader"));
         horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         horizontalHeader()->setHighlightSections(false);
-        horizontalHeader()->setMinimumSectionSize(kMonthColumnWidth);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        for (int column = 0; column < PurchaseTableModel::columns; ++column) {
-            setColumnWidth(column, fixedWidth(column));
-        }
-        connect(model, &QAbstractItemModel::modelReset, this, [this] { fitHeight(); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this, model] {
+            clearSpans();
+            if (model->rowCount() > 0) {
+                setSpan(model->rowCount() - 1, PurchaseTableModel::sizeColumn, 1, 2);
+            }
+            fitColumns();
+        });
     }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QTableView::resizeEvent(event);
-        const int others = std::accumulate(std::begin(kOthers), std::end(kOthers), 0);
-        setColumnWidth(PurchaseTableModel::sizeColumn,
-                       std::max(kSizeColumnWidth, viewport()->width() - others));
-        fitHeight();
+        fitColumns();
     }
 
 private:
-    static int fixedWidth(int column) {
-        switch (column) {
-        case PurchaseTableModel::sizeColumn:
-            return kSizeColumnWidth;
-        case PurchaseTableModel::kindColumn:
-            return kKindColumnWidth;
-        case PurchaseTableModel::coveredColumn:
-        case PurchaseTableModel::boughtColumn:
-            return kCountColumnWidth;
-        case PurchaseTableModel::amountColumn:
-            return kAmountColumnWidth;
-        default:
-            return kMonthColumnWidth;
+    void fitColumns() {
+        int others = 0;
+        for (int column = PurchaseTableModel::kindColumn; column < PurchaseTableModel::columns; ++column) {
+            const int natural =
+                std::max(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column));
+            setColumnWidth(column, natural + 2 * kColumnPadding);
+            others += columnWidth(column);
         }
-    }
-
-    void fitHeight() {
-        const int columns = std::accumulate(std::begin(kOthers), std::end(kOthers), kSizeColumnWidth);
-        const bool sideways = columns > width() - 2 * frameWidth();
+        setColumnWidth(PurchaseTableModel::sizeColumn,
+                       std::max(kSizeColumnWidth, viewport()->width() - others));
+        const bool sideways = kSizeColumnWidth + others > width() - 2 * frameWidth();
         setFixedHeight(horizontalHeader()->sizeHint().height() + model()->rowCount() * kRowHeight +
                        (sideways ? horizontalScrollBar()->sizeHint().height() : 0) + 2 * frameWidth());
     }
-
-    static constexpr int kOthers[] = {kKindColumnWidth, kMonthColumnWidth * 12, kCountColumnWidth,
-                                      kCountColumnWidth, kAmountColumnWidth};
 };
 
 // The title with the controls at its right end, or under it when the width cannot hold both; it

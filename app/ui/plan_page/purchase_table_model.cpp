@@ -1,6 +1,5 @@
 #include "ui/plan_page/purchase_table_model.h"
 
-#include "presentation/formats.h"
 #include "presentation/purchase_plan_texts.h"
 #include "ui/common/formats.h"
 #include "ui/theme.h"
@@ -44,8 +43,8 @@ QString PurchaseTableModel::text(int row, int column) const {
     }
     switch (column) {
     case sizeColumn:
-        return isTotalRow(row) ? QStringLiteral("合計")
-                               : toQString(purchaseSizeText(m_year.groups[std::size_t(row)].size));
+        return toQString(isTotalRow(row) ? purchaseTotalText(m_year.month)
+                                         : purchaseSizeText(m_year.groups[std::size_t(row)].size));
     case kindColumn:
         return isTotalRow(row) ? QString()
                                : toQString(std::string(label(m_year.groups[std::size_t(row)].kind)));
@@ -68,7 +67,7 @@ QVariant PurchaseTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return text(row, column);
     case Qt::AccessibleTextRole:
-        return headerData(column, Qt::Horizontal).toString() + QStringLiteral(" ") + text(row, column);
+        return columnName(column) + QStringLiteral(" ") + text(row, column);
     case Qt::TextAlignmentRole:
         return int(column <= kindColumn ? Qt::AlignLeft | Qt::AlignVCenter
                                         : Qt::AlignRight | Qt::AlignVCenter);
@@ -105,13 +104,32 @@ QVariant PurchaseTableModel::headerData(int section, Qt::Orientation orientation
         return int(section <= kindColumn ? Qt::AlignLeft | Qt::AlignVCenter
                                          : Qt::AlignRight | Qt::AlignVCenter);
     }
+    if (role == Qt::AccessibleTextRole) {
+        return columnName(section);
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }
-    if (isMonth(section)) {
-        return toQString(monthText(section - januaryColumn + 1));
-    }
+    // On two lines where the columns are narrow.
     switch (section) {
+    case coveredColumn:
+        return QStringLiteral("在庫\n充当");
+    case boughtColumn:
+        return QStringLiteral("購入\n本数");
+    default:
+        break;
+    }
+    if (isMonth(section)) {
+        return toQString(purchaseMonthHeading(section - januaryColumn + 1, m_year.month));
+    }
+    return columnName(section);
+}
+
+QString PurchaseTableModel::columnName(int column) const {
+    if (isMonth(column)) {
+        return toQString(purchaseMonthHeader(column - januaryColumn + 1, m_year.month));
+    }
+    switch (column) {
     case sizeColumn:
         return QStringLiteral("サイズ");
     case kindColumn:

@@ -33,6 +33,8 @@ public:
     bool isTotalRow(int row) const { return row == int(m_year.groups.size()); }
 
 private:
+    // The heading on one line, as a screen reader says it with each cell: "1月発注".
+    QString columnName(int column) const;
     QString text(int row, int column) const;
     const PurchaseTally& tally(int row) const;
 

@@ -11,6 +11,7 @@
 #include "ui/common/formats.h"
 #include "ui/common/snackbar.h"
 #include "ui/common/text.h"
+#include "ui/common/window_fit.h"
 #include "ui/vehicle_page/month_end_model.h"
 #include "ui/vehicle_page/month_end_table.h"
 
@@ -29,8 +30,6 @@ namespace {
 // Readings before this month end are older than any date the pickers offer.
 const Date kEarliestMonthEnd(2000, 1, 31);
 constexpr int kMaximumWidth = 1180;
-// Inside a narrow window the sheet leaves only a thin margin.
-constexpr int kNarrowWindow = 900;
 
 std::unique_ptr<MonthEndSheet> makeSheet(const AppController& controller, const Date& monthEnd) {
     return std::make_unique<MonthEndSheet>(SheetInputs{controller.vehicles(), controller.meterRows(),
@@ -89,12 +88,7 @@ MonthEndDialog::MonthEndDialog(AppController& controller, const Date& monthEnd, 
     connect(m_table, &MonthEndTable::pasteOverflowed, this,
             [this](std::size_t lines) { showError(this, toQString(pasteOverflowMessage(lines))); });
 
-    if (parent) {
-        const QSize window = parent->window()->size();
-        const bool narrow = window.width() < kNarrowWindow;
-        resize(narrow ? window.width() - 32 : std::min(window.width() - 96, kMaximumWidth),
-               window.height() - (narrow ? 32 : 48));
-    }
+    fitToWindow(this, parent, kMaximumWidth);
     updateControls();
     m_table->editRow(0);
 }

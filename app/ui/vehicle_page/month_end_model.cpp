@@ -157,6 +157,7 @@ QVariant MonthEndModel::data(const QModelIndex& index, int role) const {
 QVariant MonthEndModel::valueData(std::size_t row, int role) const {
     switch (role) {
     case Qt::DisplayRole:
+        return toQString(m_sheet->valueText(row));
     case Qt::EditRole:
         return toQString(m_sheet->text(row));
     case Qt::AccessibleTextRole:
