@@ -1,6 +1,7 @@
 // Bringing a user's register in: a workbook of 500 tires and three years of month-end readings of 30
 // vehicles, read, previewed and written in one go; and a sheet of 100,000 rows read and previewed.
 #include "app_controller.h"
+#include "data/app_database.h"
 #include "presentation/import_mapping.h"
 #include "presentation/import_preview.h"
 
