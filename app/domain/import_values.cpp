@@ -99,33 +99,6 @@ std::optional<Enum> byNameOrLabel(const std::string& text, const std::array<Enum
 
 } // namespace
 
-std::string halfWidth(std::string_view text) {
-    // Full-width forms U+FF01..U+FF5E are ASCII 0x21..0x7E shifted; U+3000 is the ideographic space.
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        if (b0 == 0xEF && i + 2 < text.size()) {
-            const auto b1 = static_cast<unsigned char>(text[i + 1]);
-            const auto b2 = static_cast<unsigned char>(text[i + 2]);
-            const unsigned code = ((b0 & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
-            if (code >= 0xFF01 && code <= 0xFF5E) {
-                out += char(code - 0xFF01 + 0x21);
-                i += 3;
-                continue;
-            }
-        }
-        if (text.substr(i, 3) == "\u3000") {
-            out += ' ';
-            i += 3;
-            continue;
-        }
-        out += text[i];
-        ++i;
-    }
-    return out;
-}
-
 std::string readImportText(const SpreadsheetCell& cell) {
     return trim(cell.displayText());
 }

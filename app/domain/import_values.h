@@ -20,9 +20,6 @@ namespace rolvane {
 // A value read, or the reason it could not be.
 template <class T> using ImportValue = std::variant<std::optional<T>, std::string>;
 
-// Full-width digits, signs, point, comma and spaces as their ASCII forms; everything else unchanged.
-std::string halfWidth(std::string_view text);
-
 // A text: the cell as the user saw it, trimmed.
 std::string readImportText(const SpreadsheetCell& cell);
 // A date: a date cell, a serial number of the 1900 date system (1 = 1900-01-01), or a text

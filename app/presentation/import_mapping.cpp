@@ -1,9 +1,9 @@
 #include "presentation/import_mapping.h"
 
 #include "domain/import_values.h"
+#include "domain/text_rules.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace rolvane {
 
@@ -95,16 +95,6 @@ std::string fieldChoiceLabel(const ImportFieldInfo& field) {
     return field.required ? field.label + "（必須）" : field.label;
 }
 
-std::string headerKey(const std::string& header) {
-    std::string key;
-    for (char c : halfWidth(header)) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-            key += char(std::tolower(static_cast<unsigned char>(c)));
-        }
-    }
-    return key;
-}
-
 std::vector<std::optional<std::size_t>> matchColumns(ImportKind kind, const SpreadsheetRow& header) {
     const auto& fields = importFields(kind);
     std::vector<std::optional<std::size_t>> columns(fields.size());
@@ -120,12 +110,12 @@ std::vector<std::optional<std::size_t>> matchColumns(ImportKind kind, const Spre
                 names.insert(names.end(), fields[f].otherNames.begin(), fields[f].otherNames.end());
             }
             for (std::size_t c = 0; c < header.size() && !columns[f]; ++c) {
-                const std::string key = headerKey(header[c].displayText());
+                const std::string key = matchingKey(header[c].displayText());
                 if (taken[c] || key.empty()) {
                     continue;
                 }
                 if (std::any_of(names.begin(), names.end(),
-                                [&](const std::string& n) { return headerKey(n) == key; })) {
+                                [&](const std::string& n) { return matchingKey(n) == key; })) {
                     columns[f] = c;
                     taken[c] = true;
                 }

@@ -41,7 +41,7 @@ struct ImportFieldInfo {
     // The label of the field's drop-down, also the header the register export writes.
     std::string label;
     bool required;
-    // Further header names that mean this field (compared without spaces, case or width).
+    // Further header names that mean this field (compared by matchingKey).
     std::vector<std::string> otherNames;
 };
 
@@ -68,8 +68,5 @@ std::string rowChoiceText(std::size_t row, const SpreadsheetRow& cells);
 inline constexpr std::size_t kHeaderRowChoices = 30;
 // A field's drop-down label: required ones say so, "タイヤ番号（必須）".
 std::string fieldChoiceLabel(const ImportFieldInfo& field);
-
-// The header name without spaces, in half width and lower case: what matching compares.
-std::string headerKey(const std::string& header);
 
 } // namespace rolvane

@@ -6,7 +6,6 @@
 #include "presentation/tire_forms.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <set>
 
@@ -70,10 +69,7 @@ private:
 
 // The store compares tire numbers without regard to ASCII letter case.
 std::string numberKey(const std::string& number) {
-    std::string key = trim(number);
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return key;
+    return asciiLowerCase(trim(number));
 }
 
 std::size_t countOf(const std::vector<ImportRow>& rows, const std::vector<bool>& ticked,
