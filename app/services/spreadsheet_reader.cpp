@@ -2,6 +2,7 @@
 
 #include "domain/errors.h"
 #include "domain/text_rules.h"
+#include "services/ignored_styles.h"
 
 #include <orcus/exception.hpp>
 
@@ -185,6 +186,7 @@ private:
 class WorkbookReader : public iface::import_factory {
 public:
     iface::import_shared_strings* get_shared_strings() override { return &m_strings; }
+    iface::import_styles* get_styles() override { return &m_styles; }
     iface::import_reference_resolver*
     get_reference_resolver(orcus::spreadsheet::formula_ref_context_t) override {
         return &m_resolver;
@@ -213,6 +215,7 @@ public:
 
 private:
     SharedStrings m_strings;
+    IgnoredStyles m_styles;
     A1Resolver m_resolver;
     // Stable addresses: the readers hold on to their sheets.
     std::deque<SpreadsheetSheet> m_sheets;

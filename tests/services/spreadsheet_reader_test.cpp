@@ -80,6 +80,17 @@ TEST_F(SpreadsheetReaderTest, OdsGivesDatesAsDates) {
     EXPECT_EQ(book.sheets[0].rows[1], (SpreadsheetRow{text("2号車"), {Date(2024, 2, 29)}, number(123456)}));
 }
 
+// An office program's ods has number and date styles; reading one once crashed the program.
+TEST_F(SpreadsheetReaderTest, OdsWithNumberAndDateStylesIsRead) {
+    const Spreadsheet book = readSpreadsheet(file("office.ods"));
+    ASSERT_EQ(book.sheets.size(), 1u);
+    const SpreadsheetSheet& sheet = book.sheets[0];
+    EXPECT_EQ(sheet.name, "台帳");
+    ASSERT_GE(sheet.rows.size(), 2u);
+    EXPECT_EQ(sheet.rows[1],
+              (SpreadsheetRow{text("T001"), {Date(2024, 3, 5)}, number(32000), text("保管中")}));
+}
+
 TEST_F(SpreadsheetReaderTest, CsvInEitherEncodingReadsTheSame) {
     for (const char* name : {"utf8.csv", "sjis.csv"}) {
         const Spreadsheet book = readSpreadsheet(file(name));
