@@ -53,17 +53,17 @@ std::size_t defaultSheetIndex(ImportKind kind, const Spreadsheet& spreadsheet) {
     return 0;
 }
 
-std::optional<std::size_t> detectHeaderRow(const SpreadsheetSheet& sheet) {
-    for (std::size_t row = 0; row < sheet.rows.size(); ++row) {
-        const auto texts =
-            std::count_if(sheet.rows[row].begin(), sheet.rows[row].end(), [](const SpreadsheetCell& c) {
-                return std::holds_alternative<std::string>(c.value) && !c.isEmpty();
-            });
-        if (texts >= 2) {
-            return row;
-        }
+std::vector<std::string> knownHeaderNames(ImportKind kind) {
+    std::vector<std::string> names;
+    for (const ImportFieldInfo& field : importFields(kind)) {
+        names.push_back(field.label);
+        names.insert(names.end(), field.otherNames.begin(), field.otherNames.end());
     }
-    return std::nullopt;
+    return names;
+}
+
+std::optional<std::size_t> detectHeaderRow(ImportKind kind, const SpreadsheetSheet& sheet) {
+    return findHeaderRow(sheet, knownHeaderNames(kind));
 }
 
 std::string columnChoiceText(std::size_t column, const SpreadsheetRow& header) {
@@ -71,14 +71,14 @@ std::string columnChoiceText(std::size_t column, const SpreadsheetRow& header) {
     for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26) {
         letters.insert(letters.begin(), char('A' + (n - 1) % 26));
     }
-    const std::string name = column < header.size() ? readImportText(header[column]) : std::string();
+    const std::string name = column < header.size() ? shownText(header[column]) : std::string();
     return letters + "列" + (name.empty() ? "" : "：" + name);
 }
 
 std::string headerSummary(const SpreadsheetRow& header) {
     std::string summary;
     for (const SpreadsheetCell& cell : header) {
-        const std::string text = readImportText(cell);
+        const std::string text = shownText(cell);
         if (!text.empty()) {
             summary += (summary.empty() ? "" : " ・ ") + text;
         }

@@ -51,8 +51,10 @@ const std::vector<ImportFieldInfo>& importFields(ImportKind kind);
 // The sheet to start with: the one the register export names for this kind, else the first.
 std::size_t defaultSheetIndex(ImportKind kind, const Spreadsheet& spreadsheet);
 
-// The first row with two or more texts; nothing when no row has.
-std::optional<std::size_t> detectHeaderRow(const SpreadsheetSheet& sheet);
+// Every header name of the kind's fields: what its sheets' header rows are found by.
+std::vector<std::string> knownHeaderNames(ImportKind kind);
+// The header row of a sheet of this kind (findHeaderRow over knownHeaderNames).
+std::optional<std::size_t> detectHeaderRow(ImportKind kind, const SpreadsheetSheet& sheet);
 
 // For each field of importFields(kind), the column whose header names it, or nothing. A column
 // serves one field at most; the first column naming a field wins.
@@ -64,8 +66,6 @@ std::string columnChoiceText(std::size_t column, const SpreadsheetRow& header);
 std::string headerSummary(const SpreadsheetRow& header);
 // A row as the header-row drop-down offers it: "2行目：タイヤNo ・ メーカー", "5行目（空）".
 std::string rowChoiceText(std::size_t row, const SpreadsheetRow& cells);
-// How many of a sheet's first rows the header-row drop-down offers.
-inline constexpr std::size_t kHeaderRowChoices = 30;
 // A field's drop-down label: required ones say so, "タイヤ番号（必須）".
 std::string fieldChoiceLabel(const ImportFieldInfo& field);
 

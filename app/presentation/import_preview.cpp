@@ -34,7 +34,7 @@ public:
     std::vector<std::string> shown() const {
         std::vector<std::string> cells;
         for (const ImportFieldInfo& info : m_fields) {
-            cells.push_back(readImportText((*this)[info.field]));
+            cells.push_back(shownText((*this)[info.field]));
         }
         return cells;
     }
@@ -123,9 +123,9 @@ TireImportPreview previewTireImport(const SpreadsheetSheet& sheet, std::size_t h
         sheet, headerRow, ImportKind::tires, columns, [&](std::size_t sheetRow, const RowCells& cells) {
             FieldReader read;
             Tire tire;
-            tire.number = readImportText(cells[ImportField::tireNumber]);
-            tire.brand = readImportText(cells[ImportField::brand]);
-            tire.size = readImportText(cells[ImportField::size]);
+            tire.number = read(readImportText(cells[ImportField::tireNumber])).value_or("");
+            tire.brand = read(readImportText(cells[ImportField::brand])).value_or("");
+            tire.size = read(readImportText(cells[ImportField::size])).value_or("");
             tire.kind = read(readImportKind(cells[ImportField::kind])).value_or(TireKind::summer);
             tire.status = read(readImportStatus(cells[ImportField::status])).value_or(TireStatus::stored);
             tire.purchaseDate = read(readImportDate(cells[ImportField::purchaseDate]));
@@ -138,7 +138,7 @@ TireImportPreview previewTireImport(const SpreadsheetSheet& sheet, std::size_t h
             tire.replacementTreadDepth = read(readImportReal(cells[ImportField::replacementTreadDepth]));
             tire.managementStartDate = read(readImportDate(cells[ImportField::managementStartDate]))
                                            .value_or(tire.purchaseDate.value_or(today));
-            tire.notes = readImportText(cells[ImportField::notes]);
+            tire.notes = read(readImportText(cells[ImportField::notes])).value_or("");
 
             ImportRow row{sheetRow, ImportOutcome::add, {}, cells.shown()};
             const std::string key = numberKey(tire.number);
@@ -175,30 +175,31 @@ ReadingImportPreview previewReadingImport(const SpreadsheetSheet& sheet, std::si
 
     // Read every row first; the order checks then go by date, as the readings will lie.
     ReadingImportPreview preview;
-    forEachDataRow(
-        sheet, headerRow, ImportKind::readings, columns, [&](std::size_t sheetRow, const RowCells& cells) {
-            FieldReader read;
-            const std::string unitName = importUnitName(readImportText(cells[ImportField::unitName]));
-            const auto date = read(readImportDate(cells[ImportField::recordDate]));
-            const auto odometer = read(readImportWhole(cells[ImportField::odometer]));
-            ImportRow row{sheetRow, ImportOutcome::add, {}, cells.shown()};
-            std::optional<MeterRecord> record;
-            const auto vehicle = vehicleIds.find(unitName);
-            if (read.failure()) {
-                row.outcome = ImportOutcome::refused;
-                row.reason = *read.failure();
-            } else if (!date || !odometer || *odometer < 0) {
-                row.outcome = ImportOutcome::refused;
-                row.reason = !date ? "記録日を入力してください。" : kOdometerMessage;
-            } else if (vehicle == vehicleIds.end()) {
-                row.outcome = ImportOutcome::refused;
-                row.reason = "登録されていない号車です：" + unitName;
-            } else {
-                record = MeterRecord{vehicle->second, *date, *odometer, false};
-            }
-            preview.rows.push_back(std::move(row));
-            preview.readings.push_back(record);
-        });
+    forEachDataRow(sheet, headerRow, ImportKind::readings, columns,
+                   [&](std::size_t sheetRow, const RowCells& cells) {
+                       FieldReader read;
+                       const std::string unitName =
+                           importUnitName(read(readImportText(cells[ImportField::unitName])).value_or(""));
+                       const auto date = read(readImportDate(cells[ImportField::recordDate]));
+                       const auto odometer = read(readImportWhole(cells[ImportField::odometer]));
+                       ImportRow row{sheetRow, ImportOutcome::add, {}, cells.shown()};
+                       std::optional<MeterRecord> record;
+                       const auto vehicle = vehicleIds.find(unitName);
+                       if (read.failure()) {
+                           row.outcome = ImportOutcome::refused;
+                           row.reason = *read.failure();
+                       } else if (!date || !odometer || *odometer < 0) {
+                           row.outcome = ImportOutcome::refused;
+                           row.reason = !date ? "記録日を入力してください。" : kOdometerMessage;
+                       } else if (vehicle == vehicleIds.end()) {
+                           row.outcome = ImportOutcome::refused;
+                           row.reason = "登録されていない号車です：" + unitName;
+                       } else {
+                           record = MeterRecord{vehicle->second, *date, *odometer, false};
+                       }
+                       preview.rows.push_back(std::move(row));
+                       preview.readings.push_back(record);
+                   });
 
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < preview.rows.size(); ++i) {

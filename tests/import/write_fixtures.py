@@ -129,6 +129,67 @@ office_styles_part = (
 write_ods("office.ods", ods_content(office_table, office_styles), office_styles_part)
 write_ods("protected.ods", ods_content(office_table, office_styles), office_styles_part, encrypted=True)
 
+
+def write_xlsx(name, rows, strings):
+    """An xlsx package with one sheet "台帳": `rows` are the sheet's <row> elements, `strings` the
+    shared strings they refer to."""
+    content_types = ('<?xml version="1.0" encoding="UTF-8"?><Types '
+                     'xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+                     '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+                     '<Default Extension="xml" ContentType="application/xml"/>'
+                     '<Override PartName="/xl/workbook.xml" '
+                     'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>'
+                     '<Override PartName="/xl/worksheets/sheet1.xml" '
+                     'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>'
+                     '<Override PartName="/xl/sharedStrings.xml" '
+                     'ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/>'
+                     '</Types>')
+    relationship = '<Relationship Id="{}" Type="http://schemas.openxmlformats.org/{}" Target="{}"/>'
+    package_rels = ('<?xml version="1.0" encoding="UTF-8"?><Relationships '
+                    'xmlns="http://schemas.openxmlformats.org/package/2006/relationships">' +
+                    relationship.format("rId1", "officeDocument/2006/relationships/officeDocument",
+                                        "xl/workbook.xml") + '</Relationships>')
+    workbook = ('<?xml version="1.0" encoding="UTF-8"?><workbook '
+                'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
+                'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
+                '<sheets><sheet name="台帳" sheetId="1" r:id="rId1"/></sheets></workbook>')
+    workbook_rels = ('<?xml version="1.0" encoding="UTF-8"?><Relationships '
+                     'xmlns="http://schemas.openxmlformats.org/package/2006/relationships">' +
+                     relationship.format("rId1", "officeDocument/2006/relationships/worksheet",
+                                         "worksheets/sheet1.xml") +
+                     relationship.format("rId2", "officeDocument/2006/relationships/sharedStrings",
+                                         "sharedStrings.xml") + '</Relationships>')
+    sheet = ('<?xml version="1.0" encoding="UTF-8"?><worksheet '
+             'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>' +
+             "".join(rows) + '</sheetData></worksheet>')
+    shared = ('<?xml version="1.0" encoding="UTF-8"?><sst '
+              'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="{0}" uniqueCount="{0}">'
+              .format(len(strings)) + "".join("<si><t>" + s + "</t></si>" for s in strings) + '</sst>')
+    with zipfile.ZipFile(os.path.join(folder, name), "w", zipfile.ZIP_DEFLATED) as xlsx:
+        for part, text in [("[Content_Types].xml", content_types), ("_rels/.rels", package_rels),
+                           ("xl/workbook.xml", workbook), ("xl/_rels/workbook.xml.rels", workbook_rels),
+                           ("xl/worksheets/sheet1.xml", sheet), ("xl/sharedStrings.xml", shared)]:
+            xlsx.writestr(part, text)
+
+
+# Formula errors, with and without the formula, and a formula whose result is a text.
+write_xlsx("errors.xlsx", [
+    '<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="s"><v>2</v></c></row>',
+    '<row r="2"><c r="A2" t="s"><v>3</v></c><c r="B2" t="e"><f>1/0</f><v>#DIV/0!</v></c>'
+    '<c r="C2" t="str"><f>"F"&amp;"002"</f><v>F002</v></c></row>',
+    '<row r="3"><c r="A3" t="s"><v>4</v></c><c t="e"><v>#N/A</v></c><c><v>12000</v></c></row>',
+], ["タイヤ番号", "購入実績金額", "備考", "T001", "T002"])
+
+# Rows reaching the sheet's last column (XFD), past a header of two columns.
+write_xlsx("wide.xlsx", ['<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row>'] + [
+    '<row r="{0}"><c r="A{0}"><v>{0}</v></c><c r="XFD{0}"><v>1</v></c></row>'.format(row)
+    for row in range(2, 41)], ["タイヤ番号", "メーカー"])
+
+# A single cell below the millionth row.
+write_xlsx("too_many_rows.xlsx", [
+    '<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row>',
+    '<row r="1000001"><c r="A1000001"><v>1</v></c></row>'], ["タイヤ番号", "メーカー"])
+
 # Not spreadsheets, or nothing in them.
 with open(os.path.join(folder, "picture.png"), "wb") as f:
     f.write(b"\x89PNG\r\n\x1a\n" + bytes(range(256)))

@@ -18,7 +18,7 @@ const Date kToday(2026, 12, 15);
 
 template <class Preview> Preview previewOf(const Spreadsheet& book, ImportKind kind, auto makePreview) {
     const SpreadsheetSheet& sheet = book.sheets.at(defaultSheetIndex(kind, book));
-    const std::size_t header = detectHeaderRow(sheet).value();
+    const std::size_t header = detectHeaderRow(kind, sheet).value();
     return makePreview(sheet, header, matchColumns(kind, sheet.rows[header]));
 }
 

@@ -275,13 +275,13 @@ void ImportWizard::readChosenFile() {
     m_progress->show();
     updateButtons();
     const std::string path = toStdString(m_path);
-    const auto encoding = TextEncoding(m_encoding->currentData().toInt());
+    SpreadsheetReading reading{TextEncoding(m_encoding->currentData().toInt()), knownHeaderNames(m_kind)};
     m_reading = std::make_unique<QFutureWatcher<ReadResult>>();
     connect(m_reading.get(), &QFutureWatcher<ReadResult>::finished, this, &ImportWizard::fileRead);
-    m_reading->setFuture(QtConcurrent::run([path, encoding] {
+    m_reading->setFuture(QtConcurrent::run([path, reading] {
         ReadResult result;
         try {
-            result.spreadsheet = AppController::readSpreadsheet(path, encoding);
+            result.spreadsheet = AppController::readSpreadsheet(path, reading);
         } catch (const std::exception& failure) {
             result.failure = failure.what();
         }
@@ -338,7 +338,7 @@ void ImportWizard::showSheet(bool detectHeader) {
         for (std::size_t row = 0; row < rows; ++row) {
             m_headerRow->addItem(toQString(rowChoiceText(row, sheet->rows[row])));
         }
-        const std::size_t detected = sheet ? detectHeaderRow(*sheet).value_or(0) : 0;
+        const std::size_t detected = sheet ? detectHeaderRow(m_kind, *sheet).value_or(0) : 0;
         m_headerRow->setCurrentIndex(rows == 0 ? -1 : int(std::min(detected, rows - 1)));
     }
     const auto header = headerRowIndex();
