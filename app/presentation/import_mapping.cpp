@@ -95,9 +95,9 @@ std::string fieldChoiceLabel(const ImportFieldInfo& field) {
     return field.required ? field.label + "（必須）" : field.label;
 }
 
-std::vector<std::optional<std::size_t>> matchColumns(ImportKind kind, const SpreadsheetRow& header) {
+ImportColumns matchColumns(ImportKind kind, const SpreadsheetRow& header) {
     const auto& fields = importFields(kind);
-    std::vector<std::optional<std::size_t>> columns(fields.size());
+    ImportColumns columns(fields.size());
     std::vector<bool> taken(header.size(), false);
     // Exact labels first, so that "タイヤ番号" is never taken by a looser name of another field.
     for (const bool labelsOnly : {true, false}) {
@@ -123,6 +123,10 @@ std::vector<std::optional<std::size_t>> matchColumns(ImportKind kind, const Spre
         }
     }
     return columns;
+}
+
+std::vector<ImportFieldInfo> shownFields(ImportKind kind) {
+    return importFields(kind);
 }
 
 } // namespace rolvane

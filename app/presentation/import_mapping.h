@@ -47,6 +47,11 @@ struct ImportFieldInfo {
 
 // The fields of an import, in the order the wizard lists them.
 const std::vector<ImportFieldInfo>& importFields(ImportKind kind);
+// The fields a row is shown by.
+std::vector<ImportFieldInfo> shownFields(ImportKind kind);
+
+// For each field of importFields(kind), its column or nothing.
+using ImportColumns = std::vector<std::optional<std::size_t>>;
 
 // The sheet to start with: the one the register export names for this kind, else the first.
 std::size_t defaultSheetIndex(ImportKind kind, const Spreadsheet& spreadsheet);
@@ -58,7 +63,7 @@ std::optional<std::size_t> detectHeaderRow(ImportKind kind, const SpreadsheetShe
 
 // For each field of importFields(kind), the column whose header names it, or nothing. A column
 // serves one field at most; the first column naming a field wins.
-std::vector<std::optional<std::size_t>> matchColumns(ImportKind kind, const SpreadsheetRow& header);
+ImportColumns matchColumns(ImportKind kind, const SpreadsheetRow& header);
 
 // A column as the mapping drop-downs offer it: "A列：タイヤNo", or "C列" under an empty header.
 std::string columnChoiceText(std::size_t column, const SpreadsheetRow& header);
