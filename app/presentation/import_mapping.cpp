@@ -3,8 +3,6 @@
 #include "domain/import_values.h"
 #include "domain/text_rules.h"
 
-#include <algorithm>
-
 namespace rolvane {
 
 namespace {
@@ -21,7 +19,8 @@ const std::vector<ImportFieldInfo>& importFields(ImportKind kind) {
          "タイヤ番号",
          true,
          {"タイヤNo", "タイヤNo.", "No", "No.", "番号", "タイヤ"}},
-        {ImportField::brand, "メーカー・銘柄", false, {"メーカー", "銘柄", "ブランド", "メーカー/銘柄"}},
+        {ImportField::brand, "メーカー・銘柄", false, {"メーカー", "ブランド", "メーカー/銘柄", "銘柄"}},
+        {ImportField::brandContinued, "メーカー・銘柄（2列目）", false, {"銘柄"}},
         {ImportField::size, "サイズ", false, {"タイヤサイズ"}},
         {ImportField::kind, "種別", false, {"種類", "区分"}},
         {ImportField::status, "状態", false, {"ステータス"}},
@@ -97,36 +96,41 @@ std::string fieldChoiceLabel(const ImportFieldInfo& field) {
 
 ImportColumns matchColumns(ImportKind kind, const SpreadsheetRow& header) {
     const auto& fields = importFields(kind);
+    std::vector<std::string> keys;
+    for (const SpreadsheetCell& cell : header) {
+        keys.push_back(matchingKey(cell.displayText()));
+    }
     ImportColumns columns(fields.size());
-    std::vector<bool> taken(header.size(), false);
+    std::vector<bool> taken(keys.size(), false);
+    const auto take = [&](std::size_t field, const std::string& name) {
+        const std::string key = matchingKey(name);
+        for (std::size_t c = 0; c < keys.size() && !columns[field]; ++c) {
+            if (!taken[c] && keys[c] == key) {
+                columns[field] = c;
+                taken[c] = true;
+            }
+        }
+    };
     // Exact labels first, so that "タイヤ番号" is never taken by a looser name of another field.
-    for (const bool labelsOnly : {true, false}) {
-        for (std::size_t f = 0; f < fields.size(); ++f) {
-            if (columns[f]) {
-                continue;
-            }
-            std::vector<std::string> names{fields[f].label};
-            if (!labelsOnly) {
-                names.insert(names.end(), fields[f].otherNames.begin(), fields[f].otherNames.end());
-            }
-            for (std::size_t c = 0; c < header.size() && !columns[f]; ++c) {
-                const std::string key = matchingKey(header[c].displayText());
-                if (taken[c] || key.empty()) {
-                    continue;
-                }
-                if (std::any_of(names.begin(), names.end(),
-                                [&](const std::string& n) { return matchingKey(n) == key; })) {
-                    columns[f] = c;
-                    taken[c] = true;
-                }
-            }
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        take(f, fields[f].label);
+    }
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        for (const std::string& name : fields[f].otherNames) {
+            take(f, name);
         }
     }
     return columns;
 }
 
 std::vector<ImportFieldInfo> shownFields(ImportKind kind) {
-    return importFields(kind);
+    std::vector<ImportFieldInfo> fields;
+    for (const ImportFieldInfo& field : importFields(kind)) {
+        if (field.field != ImportField::brandContinued) {
+            fields.push_back(field);
+        }
+    }
+    return fields;
 }
 
 } // namespace rolvane

@@ -18,6 +18,9 @@ enum class ImportField {
     // Tires
     tireNumber,
     brand,
+    // A second column of the brand (registers often keep メーカー and 銘柄 apart), joined to the first
+    // with a space.
+    brandContinued,
     size,
     kind,
     status,
@@ -47,7 +50,7 @@ struct ImportFieldInfo {
 
 // The fields of an import, in the order the wizard lists them.
 const std::vector<ImportFieldInfo>& importFields(ImportKind kind);
-// The fields a row is shown by.
+// The fields a row is shown by: the brand's second column is shown joined to the first.
 std::vector<ImportFieldInfo> shownFields(ImportKind kind);
 
 // For each field of importFields(kind), its column or nothing.
@@ -62,7 +65,8 @@ std::vector<std::string> knownHeaderNames(ImportKind kind);
 std::optional<std::size_t> detectHeaderRow(ImportKind kind, const SpreadsheetSheet& sheet);
 
 // For each field of importFields(kind), the column whose header names it, or nothing. A column
-// serves one field at most; the first column naming a field wins.
+// serves one field at most. A field takes the column of its label, else that of its first other name
+// found (the leftmost column of that name): メーカー before 銘柄 for the brand, whatever their order.
 ImportColumns matchColumns(ImportKind kind, const SpreadsheetRow& header);
 
 // A column as the mapping drop-downs offer it: "A列：タイヤNo", or "C列" under an empty header.

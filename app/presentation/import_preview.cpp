@@ -75,11 +75,16 @@ private:
     std::optional<std::string> m_failure;
 };
 
+// The brand of two columns (メーカー, 銘柄) as one: the filled ones, joined with a space.
+std::string joinedBrand(const std::string& first, const std::string& second) {
+    return first.empty() || second.empty() ? first + second : first + " " + second;
+}
+
 // A row read as the tire it would store, each field as the store would get it.
 Tire readTire(FieldReader& read, const Date& today) {
     Tire tire;
     tire.number = read.text(ImportField::tireNumber);
-    tire.brand = read.text(ImportField::brand);
+    tire.brand = joinedBrand(read.text(ImportField::brand), read.text(ImportField::brandContinued));
     tire.size = read.text(ImportField::size);
     tire.kind = read(ImportField::kind, readImportKind).value_or(TireKind::summer);
     tire.status = read(ImportField::status, readImportStatus).value_or(TireStatus::stored);
@@ -366,7 +371,8 @@ std::vector<std::string> shownCells(const ImportPreview& preview, std::size_t ro
     const ReadReading reading = preview.kind == ImportKind::readings ? readReading(read) : ReadReading();
     std::vector<std::string> shown;
     for (const ImportFieldInfo& info : shownFields(preview.kind)) {
-        if (read.failed(info.field)) {
+        const bool brandFailed = info.field == ImportField::brand && read.failed(ImportField::brandContinued);
+        if (read.failed(info.field) || brandFailed) {
             shown.push_back(shownText(cells[info.field]));
         } else {
             shown.push_back(preview.kind == ImportKind::tires ? shownTireField(info.field, tire)

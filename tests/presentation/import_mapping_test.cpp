@@ -56,6 +56,11 @@ TEST(ImportMapping, CommonVariantsAndWidthsMatch) {
         {ImportKind::readings,
          header({"号車", "日付", "走行距離", "odo"}),
          {{"号車", 0}, {"記録日", 1}, {"メーター値", 2}}},
+        // The brand in two columns, the maker first whatever their order.
+        {ImportKind::tires,
+         header({"タイヤNo", "銘柄", "メーカー"}),
+         {{"タイヤ番号", 0}, {"メーカー・銘柄", 2}, {"メーカー・銘柄（2列目）", 1}}},
+        {ImportKind::tires, header({"タイヤNo", "銘柄"}), {{"タイヤ番号", 0}, {"メーカー・銘柄", 1}}},
         // The exact label wins over a looser name of another field.
         {ImportKind::tires, header({"番号", "タイヤ番号"}), {{"タイヤ番号", 1}}},
     };

@@ -119,6 +119,19 @@ TEST(TireImport, DefaultsForWhatTheSheetLeavesOut) {
     EXPECT_EQ(tire.initialDistance, std::nullopt);
 }
 
+// Registers keep the maker and the pattern in two columns; both map to the brand.
+TEST(TireImport, BrandOfTwoColumnsIsJoinedWithASpace) {
+    const auto result = tirePreview({row({t("タイヤNo"), t("銘柄"), t("メーカー")}),
+                                     row({t("T1"), t("M888"), t("ブリヂストン")}),
+                                     row({t("T2"), {}, t("ヨコハマ")}), row({t("T3"), t(" 710R "), {}})});
+    std::vector<std::string> brands;
+    for (const ImportRow& r : result.rows) {
+        brands.push_back(std::get<Tire>(r.record).brand);
+    }
+    EXPECT_EQ(brands, (std::vector<std::string>{"ブリヂストン M888", "ヨコハマ", "710R"}));
+    EXPECT_EQ(shownCells(result, 0).at(1), "ブリヂストン M888");
+}
+
 // A formula's error or an over-long text refuses its row in the preview, where the row is named.
 TEST(TireImport, CellsNoFieldCanHoldRefuseTheirRow) {
     const auto result = tirePreview({row({t("タイヤ番号"), t("購入実績金額"), t("備考")}),
