@@ -51,6 +51,13 @@ protected:
         ASSERT_TRUE(previewed.wait(5000));
     }
 
+    // The rows are written once their records are made on the worker thread.
+    static void importRows(ImportWizard& wizard) {
+        QSignalSpy finished(&wizard, &QDialog::finished);
+        wizard.nextButton()->click();
+        ASSERT_TRUE(finished.wait(5000));
+    }
+
     testing::TempDatabase database;
     testing::TempDir folder;
     AppController controller;
@@ -101,7 +108,7 @@ TEST_F(ImportWizardTest, TiresComeInAfterTheRefusedRowIsUnticked) {
     EXPECT_FALSE(model->setData(model->index(1, ImportPreviewModel::tick), Qt::Unchecked, Qt::CheckStateRole))
         << "a skipped row has no tick";
     ASSERT_TRUE(wizard.nextButton()->isEnabled());
-    wizard.nextButton()->click();
+    importRows(wizard);
 
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
     EXPECT_EQ(wizard.doneMessage(),
@@ -126,7 +133,7 @@ TEST_F(ImportWizardTest, ReadingsComeInInOneWrite) {
     wizard.nextButton()->click();
     checkRows(wizard);
     EXPECT_EQ(wizard.countsLabel()->text(), QStringLiteral("追加 2 ・ スキップ 1 ・ 取り込めない 0"));
-    wizard.nextButton()->click();
+    importRows(wizard);
     EXPECT_EQ(wizard.doneMessage(), QStringLiteral("メーター記録 2 件を取り込みました（スキップ 1 件）"));
     EXPECT_EQ(controller.meterRows().size(), 3u);
     EXPECT_EQ(controller.meterRows().front().odometer, 12000);

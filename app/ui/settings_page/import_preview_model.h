@@ -23,6 +23,7 @@ public:
     // Every row ticked; null shows no rows.
     void setPreview(std::shared_ptr<const ImportPreview> preview);
     const ImportPreview* preview() const { return m_preview.get(); }
+    const std::shared_ptr<const ImportPreview>& sharedPreview() const { return m_preview; }
     const std::vector<ImportRow>& rows() const;
     const std::vector<bool>& ticked() const { return m_ticked; }
 

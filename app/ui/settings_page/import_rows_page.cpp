@@ -18,6 +18,8 @@ namespace rolvane {
 
 namespace {
 
+constexpr int kRowsForColumnWidths = 200;
+
 // Rows are selected whole; the frame Qt draws round the current cell would only clutter them.
 class WholeRowDelegate : public QStyledItemDelegate {
 public:
@@ -37,12 +39,15 @@ ImportRowsPage::ImportRowsPage(ImportDraft& draft, AppController& controller, co
     : ImportPage(parent), m_draft(draft), m_controller(controller), m_today(today),
       m_counts(createLabel({}, TextRole::body)), m_blockedHint(createLabel({}, TextRole::warning)),
       m_checking(new WorkPanel(QStringLiteral("行を確認中…"), QStringLiteral("確認を中止"))),
-      m_table(new QTableView), m_model(new ImportPreviewModel(draft.kind(), this)) {
+      m_writing(new WorkPanel(QStringLiteral("取り込み中…"), {})), m_table(new QTableView),
+      m_model(new ImportPreviewModel(draft.kind(), this)) {
     auto* content = new QVBoxLayout(this);
     content->setContentsMargins(24, 4, 24, 8);
     content->setSpacing(10);
     m_checking->setObjectName(QStringLiteral("checkProgress"));
     content->addWidget(m_checking);
+    m_writing->setObjectName(QStringLiteral("writeProgress"));
+    content->addWidget(m_writing);
     m_counts->setObjectName(QStringLiteral("importCounts"));
     content->addWidget(m_counts);
     m_blockedHint->setObjectName(QStringLiteral("blockedHint"));
@@ -59,6 +64,8 @@ ImportRowsPage::ImportRowsPage(ImportDraft& draft, AppController& controller, co
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(34);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Column widths from the first rows only: each row's cells are made when asked for.
+    m_table->horizontalHeader()->setResizeContentsPrecision(kRowsForColumnWidths);
     m_table->setWordWrap(false);
     m_table->setItemDelegate(new WholeRowDelegate(m_table));
     content->addWidget(m_table, 1);
@@ -68,6 +75,10 @@ ImportRowsPage::ImportRowsPage(ImportDraft& draft, AppController& controller, co
         emit completeChanged();
     });
     connect(m_checking, &WorkPanel::runningChanged, this, &ImportPage::completeChanged);
+    connect(m_writing, &WorkPanel::runningChanged, this, [this] {
+        m_table->setEnabled(!m_writing->isRunning());
+        emit completeChanged();
+    });
 }
 
 QString ImportRowsPage::title() const {
@@ -80,7 +91,7 @@ bool ImportRowsPage::isComplete() const {
 }
 
 bool ImportRowsPage::isBusy() const {
-    return m_checking->isRunning();
+    return m_checking->isRunning() || m_writing->isRunning();
 }
 
 void ImportRowsPage::enter() {
@@ -116,8 +127,17 @@ QString ImportRowsPage::forwardText() const {
     return QStringLiteral("取り込む");
 }
 
-ImportRecords ImportRowsPage::records() const {
-    return recordsToImport(*m_model->preview(), m_model->ticked());
+void ImportRowsPage::prepareWrite(std::function<void(const ImportRecords&)> write) {
+    auto records = std::make_shared<ImportRecords>();
+    m_writing->start([records, preview = m_model->sharedPreview(), ticked = m_model->ticked()](
+                         WorkProgress&) { *records = recordsToImport(*preview, ticked); },
+                     [this, records, write = std::move(write)](std::exception_ptr failure) {
+                         if (failure) {
+                             showError(this, failure);
+                         } else {
+                             write(*records);
+                         }
+                     });
 }
 
 QString ImportRowsPage::doneMessage() const {

@@ -7,6 +7,7 @@
 #include "presentation/import_preview.h"
 #include "ui/settings_page/import_page.h"
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -33,8 +34,10 @@ public:
     QWidget* firstControl() const override;
     QString forwardText() const override;
 
-    // What the ticked rows write, and the message that says so once written.
-    ImportRecords records() const;
+    // Makes what the ticked rows write on the worker thread (the page says it is importing), then
+    // hands it to `write` on this thread: the store's.
+    void prepareWrite(std::function<void(const ImportRecords&)> write);
+    // The message that says what was written.
     QString doneMessage() const;
 
     QLabel* countsLabel() const { return m_counts; }
@@ -55,6 +58,7 @@ private:
     QLabel* m_counts;
     QLabel* m_blockedHint;
     WorkPanel* m_checking;
+    WorkPanel* m_writing;
     QTableView* m_table;
     ImportPreviewModel* m_model;
 };

@@ -144,7 +144,7 @@ void ImportWizard::goForward() {
         return;
     }
     if (step() == m_pages->count() - 1) {
-        importRows();
+        m_rowsPage->prepareWrite([this](const ImportRecords& records) { importRows(records); });
     } else {
         goTo(step() + 1);
     }
@@ -163,10 +163,10 @@ void ImportWizard::write(const std::vector<MeterRecord>& readings) {
     m_controller.saveMeters(readings);
 }
 
-void ImportWizard::importRows() {
+void ImportWizard::importRows(const ImportRecords& records) {
     try {
         const BusyCursor busy;
-        std::visit([this](const auto& records) { write(records); }, m_rowsPage->records());
+        std::visit([this](const auto& rows) { write(rows); }, records);
         m_doneMessage = m_rowsPage->doneMessage();
         accept();
     } catch (...) {

@@ -67,7 +67,7 @@ private:
     void goForward();
     void updateButtons();
     // The single write of the rows to add, on this thread: the store's.
-    void importRows();
+    void importRows(const ImportRecords& records);
     void write(const std::vector<Tire>& tires);
     void write(const std::vector<MeterRecord>& readings);
 

@@ -28,6 +28,7 @@ WorkPanel::WorkPanel(const QString& text, const QString& cancelName, QWidget* pa
     m_bar->setTextVisible(false);
     m_bar->setMaximumHeight(6);
     m_cancel->setAccessibleName(cancelName);
+    m_cancel->setVisible(!cancelName.isEmpty());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);

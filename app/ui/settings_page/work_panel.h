@@ -27,6 +27,7 @@ namespace rolvane {
 class WorkPanel : public QWidget {
     Q_OBJECT
 public:
+    // Without a `cancelName` the work cannot be cancelled.
     WorkPanel(const QString& text, const QString& cancelName, QWidget* parent = nullptr);
     // A running work is cancelled and waited for; its `finished` is not called.
     ~WorkPanel() override;
