@@ -182,6 +182,7 @@ TEST_F(ImportWizardTest, AReadingCanBeCancelled) {
     }
     const std::string path = writeFile("large.csv", rows);
     ImportWizard wizard(controller, ImportKind::tires, kToday, nullptr);
+    wizard.show();
     QSignalSpy loaded(&wizard, &ImportWizard::loaded);
     wizard.loadFile(QString::fromStdString(path));
     WorkPanel* reading = wizard.filePage()->readingPanel();
@@ -191,6 +192,9 @@ TEST_F(ImportWizardTest, AReadingCanBeCancelled) {
     reading->cancelButton()->click();
     ASSERT_TRUE(loaded.wait(5000));
     EXPECT_EQ(wizard.filePage()->fileName()->text(), QStringLiteral("large.csv（読み込みを中止しました）"));
+    const Snackbar* message = Snackbar::shownIn(&wizard);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), QStringLiteral("ファイルの読み込みを中止しました。"));
     EXPECT_EQ(wizard.sheetBox()->count(), 0);
     EXPECT_FALSE(wizard.nextButton()->isEnabled());
 }

@@ -153,6 +153,7 @@ void ImportFilePage::readChosenFile() {
 void ImportFilePage::fileRead(const std::exception_ptr& failure) {
     if (wasCancelled(failure)) {
         m_fileName->setText(QFileInfo(m_path).fileName() + QStringLiteral("（読み込みを中止しました）"));
+        showMessage(this, QStringLiteral("ファイルの読み込みを中止しました。"));
     } else if (failure) {
         m_fileName->setText(QFileInfo(m_path).fileName() + QStringLiteral("（読み込めません）"));
         showError(this, messageOf(failure));

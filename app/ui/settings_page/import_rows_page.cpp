@@ -110,8 +110,10 @@ void ImportRowsPage::enter() {
                 m_table->resizeColumnsToContents();
                 m_table->setCurrentIndex(m_model->index(0, ImportPreviewModel::tick));
             } else if (wasCancelled(failure)) {
-                m_counts->setText(
-                    QStringLiteral("行の確認を中止しました。戻って選び直すか、キャンセルしてください。"));
+                const QString cancelled =
+                    QStringLiteral("行の確認を中止しました。戻って選び直すか、キャンセルしてください。");
+                m_counts->setText(cancelled);
+                showMessage(this, cancelled);
             } else {
                 showError(this, failure);
             }

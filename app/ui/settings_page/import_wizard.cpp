@@ -76,8 +76,6 @@ ImportWizard::ImportWizard(AppController& controller, ImportKind kind, const Dat
     goTo(0);
 }
 
-ImportWizard::~ImportWizard() = default;
-
 void ImportWizard::loadFile(const QString& path) {
     m_filePage->loadFile(path);
 }

@@ -33,7 +33,6 @@ class ImportWizard : public QDialog {
     Q_OBJECT
 public:
     ImportWizard(AppController& controller, ImportKind kind, const Date& today, QWidget* parent);
-    ~ImportWizard() override;
 
     // What was imported, for the screen to say once the wizard closed accepted.
     const QString& doneMessage() const { return m_doneMessage; }
