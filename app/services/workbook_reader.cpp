@@ -1,7 +1,7 @@
 #include "services/workbook_reader.h"
 
-#include "domain/errors.h"
 #include "data/fault_injection.h"
+#include "domain/errors.h"
 
 #include <orcus/exception.hpp>
 

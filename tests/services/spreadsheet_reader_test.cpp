@@ -1,7 +1,7 @@
 #include "services/spreadsheet_reader.h"
 
-#include "domain/errors.h"
 #include "data/fault_injection.h"
+#include "domain/errors.h"
 #include "support/printers.h"
 #include "support/temp_database.h"
 
