@@ -153,7 +153,7 @@ TEST_F(ChartDialogsTest, VehicleMenuShowsTheMonthlyDistances) {
     EXPECT_EQ(dialog->chartView()->accessibleDescription(), toQString(expected.description));
     EXPECT_EQ(QApplication::focusWidget(), dialog->chartView());
     QAbstractItemModelTester tester(dialog->table()->model(),
-                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(dialog->table()->model()->rowCount(), kDistanceChartMonths);
     EXPECT_EQ(tableRow(dialog->table(), 0), toStrings(expected.table.rows[0]));
     EXPECT_EQ(tableRow(dialog->table(), 0)[1], "3,200km");

@@ -100,7 +100,7 @@ protected:
 };
 
 TEST_F(PurchaseSectionTest, CountsDueTiresLessStockAndMovesThemToTheOrderMonth) {
-    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     page->setSelectedYear(kLastMonth.year());
     ASSERT_EQ(model->rowCount(), 2);
     EXPECT_EQ(cell(model, 0, PurchaseTableModel::sizeColumn), "11R22.5");

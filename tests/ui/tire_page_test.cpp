@@ -134,7 +134,7 @@ TEST_F(TirePageTest, SearchFiltersByNumberIgnoringCaseAndByBrandAsTyped) {
     addTire("T001", "Bridgestone");
     addTire("A", "ヨコハマ");
     QAbstractItemModelTester tester(page().list()->model(),
-                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     const struct {
         QString query;
         QStringList shown;
