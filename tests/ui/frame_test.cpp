@@ -2,6 +2,7 @@
 
 #include "app_controller.h"
 #include "support/temp_database.h"
+#include "support/ui/application_look.h"
 
 #include <QWidget>
 
@@ -11,6 +12,8 @@
 namespace rolvane {
 
 TEST(Frame, BuildsForALoadedController) {
+    // The frame applies the program's theme.
+    const testing::ApplicationLookGuard previousLook;
     testing::TempDatabase database;
     AppController controller(database.db());
     controller.load();

@@ -5,11 +5,11 @@
 #include "presentation/plan_texts.h"
 #include "support/store_builders.h"
 #include "support/temp_database.h"
+#include "support/ui/application_look.h"
 #include "ui/common/alert.h"
 #include "ui/common/formats.h"
 #include "ui/plan_page/month_card.h"
 #include "ui/plan_page/text_row_list.h"
-#include "ui/theme.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -36,9 +36,6 @@ using testing::addVehicle;
 // A store read at month ends up to the end of last month; today is the real date, as on screen.
 class PlanPageTest : public ::testing::Test {
 protected:
-    // The cards' look comes from the application stylesheet.
-    static void SetUpTestSuite() { theme::applyTheme(*qApp); }
-
     // The last day of the month `back` months before last month.
     static Date monthEnd(int back) { return lastMonth.firstOfMonthPlus(-back).lastOfMonth(); }
 
@@ -72,6 +69,8 @@ protected:
     }
 
     static inline const Date lastMonth = today().firstOfMonthPlus(-1);
+    // The cards' look comes from the application stylesheet.
+    testing::ScopedTheme look;
     testing::TempDatabase database;
     AppController controller{database.db()};
 

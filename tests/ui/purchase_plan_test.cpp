@@ -4,6 +4,7 @@
 #include "support/plan_fleet.h"
 #include "support/store_builders.h"
 #include "support/temp_database.h"
+#include "support/ui/application_look.h"
 #include "ui/common/fields.h"
 #include "ui/common/file_chooser.h"
 #include "ui/common/formats.h"
@@ -12,7 +13,6 @@
 #include "ui/plan_page/plan_page.h"
 #include "ui/plan_page/purchase_plan_section.h"
 #include "ui/plan_page/purchase_table_model.h"
-#include "ui/theme.h"
 #include "ui/tire_page/tire_filter_chips.h"
 #include "ui/tire_page/tire_list_model.h"
 #include "ui/tire_page/tire_page.h"
@@ -65,8 +65,6 @@ std::int64_t truckReadMonthly(AppDatabase& database) {
 // room.
 class PurchaseSectionTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { theme::applyTheme(*qApp); }
-
     PurchaseSectionTest() {
         const std::int64_t truck = truckReadMonthly(database.db());
         Tire due = testing::newTire("DUE", 47500);
@@ -91,6 +89,7 @@ protected:
 
     ~PurchaseSectionTest() override { FileChooser::reset(); }
 
+    testing::ScopedTheme look;
     testing::TempDatabase database;
     AppController controller{database.db()};
     std::unique_ptr<PlanPage> page;
@@ -169,7 +168,7 @@ TEST_F(PurchaseSectionTest, ExportWritesTheYearIntoTheChosenFolder) {
 
 // The plan fleet: the section's totals, the month cards and the tire cards tell the same months.
 TEST(PurchasePlanAgreement, SectionMonthCardsAndTireCardsAgree) {
-    theme::applyTheme(*qApp);
+    const testing::ScopedTheme look;
     testing::TempDatabase database;
     testing::fillPlanFleet(database.db(), today());
     AppController controller(database.db());
@@ -206,7 +205,7 @@ TEST(PurchasePlanAgreement, SectionMonthCardsAndTireCardsAgree) {
 
 // Beside the menu of a 1280×720 window the table shows every column whole, in both month modes.
 TEST(PurchaseTableWidth, FitsItsCardBesideTheMenuOfAWideWindow) {
-    theme::applyTheme(*qApp);
+    const testing::ScopedTheme look;
     testing::TempDatabase database;
     testing::fillPlanFleet(database.db(), today());
     AppController controller(database.db());
@@ -235,8 +234,6 @@ TEST(PurchaseTableWidth, FitsItsCardBesideTheMenuOfAWideWindow) {
 // spare; "BOX" is stored and "OLD" disposed.
 class TireForecastTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { theme::applyTheme(*qApp); }
-
     TireForecastTest() {
         const std::int64_t truck = truckReadMonthly(database.db());
         const Date mounted = kLastMonth.firstOfMonthPlus(-3).lastOfMonth();
@@ -266,6 +263,7 @@ protected:
         return texts;
     }
 
+    testing::ScopedTheme look;
     testing::TempDatabase database;
     AppController controller{database.db()};
     std::unique_ptr<TirePage> page;
