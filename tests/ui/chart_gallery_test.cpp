@@ -1,9 +1,7 @@
 // Pictures of the charts for looking at (not compared): the distance and wear dialogs and the plan
 // screen's purchase chart, from the sample fleet, in a wide and a narrow window.
-#include "app_controller.h"
-#include "gallery_folder.h"
 #include "support/sample_fleet.h"
-#include "support/temp_database.h"
+#include "support/ui/gallery.h"
 #include "ui/charts/distance_chart_dialog.h"
 #include "ui/charts/wear_chart_dialog.h"
 #include "ui/common/confirmation.h"
@@ -11,7 +9,6 @@
 #include "ui/common/formats.h"
 #include "ui/plan_page/plan_page.h"
 #include "ui/plan_page/purchase_chart_section.h"
-#include "ui/theme.h"
 #include "ui/tire_page/inspection_dialog.h"
 #include "ui/tire_page/tire_page.h"
 
@@ -37,41 +34,30 @@ struct WindowSize {
 };
 const std::array kWindows{WindowSize{"wide", {1280, 720}}, WindowSize{"narrow", {700, 900}}};
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-    }
-}
+using testing::saveGalleryImage;
+using testing::saveGalleryPicture;
+using testing::settle;
 
 // As it opens over its window, then once more scrolled to its end.
 void saveDialog(QDialog* dialog, const QString& name) {
-    dialog->show();
-    settle();
-    ASSERT_TRUE(dialog->grab().save(testing::galleryFile(name)));
+    saveGalleryPicture(*dialog, name);
     auto* scroll = dialog->findChild<QScrollArea*>(QStringLiteral("dialogScroll"));
     if (scroll && scroll->verticalScrollBar()->maximum() > 0) {
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        settle();
-        ASSERT_TRUE(dialog->grab().save(testing::galleryFile(name + QStringLiteral("_end"))));
+        saveGalleryPicture(*dialog, name + QStringLiteral("_end"));
     }
 }
 
-class ChartGallery : public ::testing::Test {
+class ChartGallery : public testing::GalleryTest {
 protected:
     static void SetUpTestSuite() {
-        theme::applyTheme(*qApp);
-        s_database = new testing::TempDatabase;
-        s_fleet = testing::buildSampleFleet(s_database->db(), today());
-        s_controller = new AppController(s_database->db());
-        s_controller->load();
-    }
-    static void TearDownTestSuite() {
-        delete s_controller;
-        delete s_database;
+        GalleryTest::SetUpTestSuite();
+        s_fleet = testing::buildSampleFleet(database(), today());
+        controller().load();
     }
 
     static const Vehicle& vehicle(std::size_t index) {
-        for (const Vehicle& each : s_controller->vehicles()) {
+        for (const Vehicle& each : controller().vehicles()) {
             if (each.id == s_fleet.vehicleIds[index]) {
                 return each;
             }
@@ -80,7 +66,7 @@ protected:
     }
 
     static const Tire& tire(std::int64_t id) {
-        for (const Tire& each : s_controller->tires()) {
+        for (const Tire& each : controller().tires()) {
             if (each.id == id) {
                 return each;
             }
@@ -88,14 +74,10 @@ protected:
         throw std::runtime_error("no tire");
     }
 
-    static testing::TempDatabase* s_database;
     static testing::SampleFleet s_fleet;
-    static AppController* s_controller;
 };
 
-testing::TempDatabase* ChartGallery::s_database = nullptr;
 testing::SampleFleet ChartGallery::s_fleet;
-AppController* ChartGallery::s_controller = nullptr;
 
 TEST_F(ChartGallery, DistanceDialog) {
     for (const WindowSize& window : kWindows) {
@@ -103,7 +85,7 @@ TEST_F(ChartGallery, DistanceDialog) {
         for (const std::size_t truck : {0u, 4u, 5u}) {
             QWidget program;
             program.resize(window.size);
-            DistanceChartDialog dialog(*s_controller, vehicle(truck), today(), &program);
+            DistanceChartDialog dialog(controller(), vehicle(truck), today(), &program);
             saveDialog(&dialog, QStringLiteral("chart_distance_%1_%2").arg(truck + 1).arg(window.name));
         }
     }
@@ -111,8 +93,8 @@ TEST_F(ChartGallery, DistanceDialog) {
 
 TEST_F(ChartGallery, WearDialog) {
     // Inspected every half year; never inspected; in storage; carried as the spare.
-    const std::int64_t inspected = s_controller->treadInspections().front().tireId;
-    const std::int64_t uninspected = s_controller->activeInstallations().back().tireId;
+    const std::int64_t inspected = controller().treadInspections().front().tireId;
+    const std::int64_t uninspected = controller().activeInstallations().back().tireId;
     const std::pair<const char*, std::int64_t> tires[] = {{"inspected", inspected},
                                                           {"uninspected", uninspected},
                                                           {"stored", s_fleet.storedWinterTireId},
@@ -121,23 +103,23 @@ TEST_F(ChartGallery, WearDialog) {
         for (const auto& [name, id] : tires) {
             QWidget program;
             program.resize(window.size);
-            WearChartDialog dialog(*s_controller, tire(id), today(), &program);
+            WearChartDialog dialog(controller(), tire(id), today(), &program);
             saveDialog(&dialog, QStringLiteral("chart_wear_%1_%2").arg(name, window.name));
         }
     }
 }
 
 // A tire measured twice after it was mounted, then run on far past its replacement depth.
-TEST(WornTireGallery, WearDialog) {
-    theme::applyTheme(*qApp);
-    testing::TempDatabase database;
+using WornTireGallery = testing::GalleryTest;
+
+TEST_F(WornTireGallery, WearDialog) {
     Vehicle truck;
     truck.unitName = "1号車";
     truck.registrationNumber = "品川 100 あ 1";
-    const std::int64_t vehicle = database->saveVehicle(truck);
+    const std::int64_t vehicle = database().saveVehicle(truck);
     const auto monthEnd = [](int back) { return today().firstOfMonthPlus(-back).lastOfMonth(); };
     for (int back = 5; back >= 1; --back) {
-        database->saveMeterRecord({vehicle, monthEnd(back), 101000 + (5 - back) * 3000, false});
+        database().saveMeterRecord({vehicle, monthEnd(back), 101000 + (5 - back) * 3000, false});
     }
     Tire worn;
     worn.number = "T001";
@@ -147,69 +129,64 @@ TEST(WornTireGallery, WearDialog) {
     worn.initialTreadDepth = 16.0;
     worn.replacementTreadDepth = 4.0;
     worn.managementStartDate = monthEnd(6);
-    const std::int64_t tire = database->saveTire(worn);
-    database->install(monthEnd(5), 101000, TirePosition::frontLeft, tire, vehicle);
-    database->saveTreadInspection(tire, monthEnd(5), 9.0, "");
-    database->saveTreadInspection(tire, monthEnd(4), 6.0, "");
-    AppController controller(database.db());
-    controller.load();
+    const std::int64_t tire = database().saveTire(worn);
+    database().install(monthEnd(5), 101000, TirePosition::frontLeft, tire, vehicle);
+    database().saveTreadInspection(tire, monthEnd(5), 9.0, "");
+    database().saveTreadInspection(tire, monthEnd(4), 6.0, "");
+    controller().load();
     for (const WindowSize& window : kWindows) {
         QWidget program;
         program.resize(window.size);
-        WearChartDialog dialog(controller, controller.tires().front(), today(), &program);
+        WearChartDialog dialog(controller(), controller().tires().front(), today(), &program);
         saveDialog(&dialog, QStringLiteral("chart_wear_worn_past_%1").arg(window.name));
     }
 }
 
 TEST_F(ChartGallery, PlanScreenPurchaseChart) {
     for (const WindowSize& window : kWindows) {
-        PlanPage page(*s_controller);
+        PlanPage page(controller());
         page.resize(window.size - QSize(window.size.width() >= 760 ? 230 : 0, 0));
         page.show();
         settle();
         ASSERT_TRUE(page.purchaseChart()->isExpanded());
-        ASSERT_TRUE(
-            page.grab().save(testing::galleryFile(QStringLiteral("chart_purchase_%1").arg(window.name))));
+        saveGalleryImage(page.grab().toImage(), QStringLiteral("chart_purchase_%1").arg(window.name));
         page.setSelectedYear(today().year() + 1);
         settle();
-        ASSERT_TRUE(page.grab().save(
-            testing::galleryFile(QStringLiteral("chart_purchase_next_year_%1").arg(window.name))));
+        saveGalleryImage(page.grab().toImage(),
+                         QStringLiteral("chart_purchase_next_year_%1").arg(window.name));
         page.purchaseChart()->toggleButton()->click();
         settle();
-        ASSERT_TRUE(page.grab().save(
-            testing::galleryFile(QStringLiteral("chart_purchase_folded_%1").arg(window.name))));
+        saveGalleryImage(page.grab().toImage(), QStringLiteral("chart_purchase_folded_%1").arg(window.name));
         page.purchaseChart()->toggleButton()->click();
     }
 }
 
 // A tire measured deeper than before and one worn far faster than so far: both cards say 要確認, and
 // saving such a reading asks first.
-TEST(TreadWarningGallery, CardsAndQuestion) {
-    theme::applyTheme(*qApp);
-    testing::TempDatabase database;
-    testing::buildSampleFleet(database.db(), today());
-    AppController controller(database.db());
-    controller.load();
-    const InspectionRow latest = controller.treadInspections().front();
-    database.db().saveTreadInspection(latest.tireId, today(), latest.treadDepth + 1.0, "");
-    const InspectionRow other = controller.treadInspections()[1];
-    database.db().saveTreadInspection(other.tireId, today(), other.treadDepth - 6.0, "");
-    controller.load();
+using TreadWarningGallery = testing::GalleryTest;
+
+TEST_F(TreadWarningGallery, CardsAndQuestion) {
+    testing::buildSampleFleet(database(), today());
+    controller().load();
+    const InspectionRow latest = controller().treadInspections().front();
+    database().saveTreadInspection(latest.tireId, today(), latest.treadDepth + 1.0, "");
+    const InspectionRow other = controller().treadInspections()[1];
+    database().saveTreadInspection(other.tireId, today(), other.treadDepth - 6.0, "");
+    controller().load();
 
     for (const WindowSize& window : kWindows) {
-        TirePage page(controller);
+        TirePage page(controller());
         page.resize(window.size - QSize(window.size.width() >= 760 ? 230 : 0, 0));
         page.show();
         settle();
-        ASSERT_TRUE(page.grab().save(
-            testing::galleryFile(QStringLiteral("tires_needing_check_%1").arg(window.name))));
+        saveGalleryImage(page.grab().toImage(), QStringLiteral("tires_needing_check_%1").arg(window.name));
     }
 
-    TirePage page(controller);
+    TirePage page(controller());
     page.resize(1050, 720);
     page.show();
     const Tire* tire = nullptr;
-    for (const Tire& each : controller.tires()) {
+    for (const Tire& each : controller().tires()) {
         if (each.id == latest.tireId) {
             tire = &each;
         }
@@ -227,7 +204,7 @@ TEST(TreadWarningGallery, CardsAndQuestion) {
     });
     dialog->confirm();
     ASSERT_FALSE(question.isNull());
-    EXPECT_TRUE(question.save(testing::galleryFile(QStringLiteral("inspection_tread_warning"))));
+    saveGalleryImage(question, QStringLiteral("inspection_tread_warning"));
     dialog->reject();
 }
 

@@ -5,10 +5,10 @@
 #include "app_controller.h"
 #include "data/backup_restore.h"
 #include "domain/errors.h"
-#include "gallery_folder.h"
 #include "main/rolvane_app.h"
 #include "support/sample_fleet.h"
 #include "support/temp_database.h"
+#include "support/ui/gallery.h"
 #include "ui/common/buttons.h"
 #include "ui/common/card.h"
 #include "ui/common/confirmation.h"
@@ -29,7 +29,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -181,31 +180,14 @@ const std::vector<QSize>& sizes() {
     return table;
 }
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-    }
-}
-
-class Gallery : public ::testing::Test {
+class Gallery : public testing::GalleryTest {
 protected:
     static void SetUpTestSuite() {
-        s_database = new testing::TempDatabase;
-        testing::buildSampleFleet(s_database->db(), today());
-        s_controller = new AppController(s_database->db());
-        s_controller->load();
+        GalleryTest::SetUpTestSuite();
+        testing::buildSampleFleet(database(), today());
+        controller().load();
     }
-    static void TearDownTestSuite() {
-        delete s_controller;
-        delete s_database;
-    }
-
-    static testing::TempDatabase* s_database;
-    static AppController* s_controller;
 };
-
-testing::TempDatabase* Gallery::s_database = nullptr;
-AppController* Gallery::s_controller = nullptr;
 
 TEST_F(Gallery, RendersEveryScreenAtEverySize) {
     for (const Scene& scene : scenes()) {
@@ -215,24 +197,22 @@ TEST_F(Gallery, RendersEveryScreenAtEverySize) {
                 continue;
             }
             SCOPED_TRACE(scene.name.toStdString() + " " + std::to_string(size.width()));
-            RolvaneApp app(*s_controller);
+            RolvaneApp app(controller());
             app.resize(size);
             app.show();
-            settle();
+            testing::settle();
             scene.prepare(app);
             // The offscreen pointer rests at (0, 0), on the menu button; park it on the page instead.
             QTest::mouseMove(&app, QPoint(app.width() - 2, app.height() - 2));
-            settle();
+            testing::settle();
             const std::unique_ptr<QDialog> dialog = scene.dialog ? scene.dialog(app) : nullptr;
             if (dialog) {
                 dialog->show();
-                settle();
+                testing::settle();
             }
             const QImage picture = (dialog ? dialog->grab() : app.grab()).toImage();
-            const QString file = testing::galleryFile(
-                QStringLiteral("%1-%2x%3").arg(scene.name).arg(size.width()).arg(size.height()));
-            ASSERT_FALSE(picture.isNull());
-            ASSERT_TRUE(picture.save(file)) << file.toStdString();
+            testing::saveGalleryImage(
+                picture, QStringLiteral("%1-%2x%3").arg(scene.name).arg(size.width()).arg(size.height()));
             if (!dialog) {
                 EXPECT_EQ(picture.size() / picture.devicePixelRatio(), size);
             }

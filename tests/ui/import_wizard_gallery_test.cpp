@@ -1,15 +1,11 @@
 // Pictures of each step of the import wizard and of the import card, wide and narrow (not compared).
-#include "gallery_folder.h"
 #include "ui/settings_page/import_wizard.h"
 
-#include "app_controller.h"
 #include "support/sample_fleet.h"
-#include "support/temp_database.h"
+#include "support/ui/gallery.h"
 #include "ui/settings_page/import_preview_model.h"
 #include "ui/settings_page/settings_page.h"
-#include "ui/theme.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -24,17 +20,14 @@ const Date kToday(2026, 12, 15);
 
 void render(QWidget& widget, const QSize& size, const QString& name) {
     widget.resize(size);
-    widget.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(widget.grab().save(testing::galleryFile(name)));
+    testing::saveGalleryPicture(widget, name, 1);
 }
 
-TEST(ImportWizardGallery, EachStepWideAndNarrow) {
-    theme::applyTheme(*qApp);
-    testing::TempDatabase database;
-    testing::buildSampleFleet(database.db(), kToday);
-    AppController controller(database.db());
-    controller.load();
+using ImportWizardGallery = testing::GalleryTest;
+
+TEST_F(ImportWizardGallery, EachStepWideAndNarrow) {
+    testing::buildSampleFleet(database(), kToday);
+    controller().load();
     testing::TempDir folder;
     const std::string path = folder.file("タイヤ台帳.csv");
     std::ofstream(path) << "タイヤ台帳（2026年12月）,更新日 2026/12/01\n"
@@ -56,7 +49,7 @@ TEST(ImportWizardGallery, EachStepWideAndNarrow) {
 
     for (const auto& [size, suffix] : {std::pair(QSize(920, 640), QStringLiteral("wide")),
                                        std::pair(QSize(680, 760), QStringLiteral("narrow"))}) {
-        ImportWizard wizard(controller, ImportKind::tires, kToday, nullptr);
+        ImportWizard wizard(controller(), ImportKind::tires, kToday, nullptr);
         QSignalSpy loaded(&wizard, &ImportWizard::loaded);
         wizard.loadFile(QString::fromStdString(path));
         ASSERT_TRUE(loaded.wait(5000));
@@ -68,14 +61,14 @@ TEST(ImportWizardGallery, EachStepWideAndNarrow) {
         ASSERT_TRUE(previewed.wait(5000));
         render(wizard, size, QStringLiteral("import-3-preview-") + suffix);
 
-        ImportWizard reading(controller, ImportKind::tires, kToday, nullptr);
+        ImportWizard reading(controller(), ImportKind::tires, kToday, nullptr);
         QSignalSpy readingLoaded(&reading, &ImportWizard::loaded);
         reading.loadFile(QString::fromStdString(large));
         render(reading, size, QStringLiteral("import-1-reading-") + suffix);
         ASSERT_TRUE(readingLoaded.wait(20000));
     }
 
-    SettingsPage page(controller);
+    SettingsPage page(controller());
     render(page, {1280, 720}, QStringLiteral("import-card-1280x720"));
 }
 

@@ -1,9 +1,7 @@
 // Pictures of the tire movement screen, a drag in progress and each of its dialogs, from a busy
 // fleet, as PNG files in $ROLVANE_GALLERY_DIR: look at them after every change of the look.
-#include "app_controller.h"
-#include "gallery_folder.h"
 #include "movement_fleet.h"
-#include "support/temp_database.h"
+#include "support/ui/gallery.h"
 #include "ui/common/formats.h"
 #include "ui/movement_page/movement_page.h"
 #include "ui/movement_page/position_target.h"
@@ -13,11 +11,9 @@
 #include "ui/movement_page/truck_diagram.h"
 #include "ui/movement_page/vehicle_card.h"
 #include "ui/movement_page/vehicle_grid.h"
-#include "ui/theme.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -34,28 +30,18 @@ namespace rolvane {
 
 namespace {
 
-void save(const QImage& picture, const QString& name) {
-    const QString file = testing::galleryFile(name);
-    ASSERT_FALSE(picture.isNull());
-    ASSERT_TRUE(picture.save(file)) << file.toStdString();
-}
+using testing::saveGalleryImage;
 
-class MovementGallery : public ::testing::Test {
+class MovementGallery : public testing::GalleryTest {
 protected:
     static void SetUpTestSuite() {
-        theme::applyTheme(*qApp);
-        s_database = new testing::TempDatabase;
-        testing::buildBusyFleet(s_database->db());
-        s_controller = new AppController(s_database->db());
-        s_controller->load();
-    }
-    static void TearDownTestSuite() {
-        delete s_controller;
-        delete s_database;
+        GalleryTest::SetUpTestSuite();
+        testing::buildBusyFleet(database());
+        controller().load();
     }
 
     std::unique_ptr<MovementPage> showPage(const QSize& size) {
-        auto page = std::make_unique<MovementPage>(*s_controller);
+        auto page = std::make_unique<MovementPage>(controller());
         page->resize(size);
         page->show();
         QTest::qWait(50);
@@ -74,13 +60,7 @@ protected:
         }
         return nullptr;
     }
-
-    static testing::TempDatabase* s_database;
-    static AppController* s_controller;
 };
-
-testing::TempDatabase* MovementGallery::s_database = nullptr;
-AppController* MovementGallery::s_controller = nullptr;
 
 const QList<QSize>& sizes() {
     static const QList<QSize> table{{1280, 720}, {1050, 720}, {700, 900}};
@@ -94,7 +74,7 @@ QString sized(const QString& name, const QSize& size) {
 TEST_F(MovementGallery, Screen) {
     for (const QSize& size : sizes()) {
         const auto page = showPage(size);
-        save(page->grab().toImage(), sized(QStringLiteral("movement"), size));
+        saveGalleryImage(page->grab().toImage(), sized(QStringLiteral("movement"), size));
     }
 }
 
@@ -122,7 +102,7 @@ TEST_F(MovementGallery, DragInProgress) {
         QPainter painter(&picture);
         painter.drawPixmap(QPointF(pointer) - grab * TireChip::dragScale, chip->dragPixmap());
         painter.end();
-        save(picture, sized(QStringLiteral("movement-drag"), size));
+        saveGalleryImage(picture, sized(QStringLiteral("movement-drag"), size));
         QDragLeaveEvent leave;
         QCoreApplication::sendEvent(page->windowHandle(), &leave);
     }
@@ -203,7 +183,7 @@ TEST_F(MovementGallery, Dialogs) {
             }
         }
         ASSERT_NE(dialog, nullptr);
-        save(dialog->grab().toImage(), scene.name);
+        saveGalleryImage(dialog->grab().toImage(), scene.name);
         dialog->reject();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,17 +1,13 @@
 // Pictures of the replacement plan screen for looking at (not compared).
-#include "gallery_folder.h"
 #include "ui/plan_page/plan_page.h"
 
-#include "app_controller.h"
 #include "support/plan_fleet.h"
-#include "support/temp_database.h"
+#include "support/ui/gallery.h"
 #include "ui/common/formats.h"
 #include "ui/plan_page/month_card.h"
 #include "ui/plan_page/text_row_list.h"
-#include "ui/theme.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QListView>
 #include <QPainter>
 #include <QScrollArea>
@@ -26,11 +22,8 @@ namespace {
 
 void render(QWidget& widget, const QSize& size, const QString& name) {
     widget.resize(size);
-    widget.show();
     // Twice: a header that moves its controls under its texts lays out once more.
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_TRUE(widget.grab().save(testing::galleryFile(name)));
+    testing::saveGalleryPicture(widget, name, 2);
 }
 
 // The same size further down the scrolling list.
@@ -68,19 +61,18 @@ void renderTooltip(PlanPage& page, const QSize& size, const QString& name) {
     painter.drawPixmap(plans->viewport()->mapTo(&page, box.center()) + QPoint(8, 16), tip->grab());
     painter.end();
     QToolTip::hideText();
-    EXPECT_TRUE(picture.save(testing::galleryFile(name)));
+    testing::saveGalleryImage(picture.toImage(), name);
 }
 
 } // namespace
 
-TEST(PlanGallery, PlanScreen) {
-    theme::applyTheme(*qApp);
-    testing::TempDatabase database;
-    testing::fillPlanFleet(database.db(), today());
-    AppController controller(database.db());
-    controller.load();
+using PlanGallery = testing::GalleryTest;
 
-    PlanPage page(controller);
+TEST_F(PlanGallery, PlanScreen) {
+    testing::fillPlanFleet(database(), today());
+    controller().load();
+
+    PlanPage page(controller());
     render(page, {1280, 720}, "budget_1280x720");
     renderScrolled(page, {1280, 720}, 520, "budget_1280x720_middle");
     renderScrolled(page, {1280, 720}, 100000, "budget_1280x720_end");

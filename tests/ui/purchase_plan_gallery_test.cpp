@@ -1,14 +1,11 @@
 // Pictures of the purchase plan section and of the tires screen with its forecast line, filter chips
 // and order choice, from the plan fleet (for looking at, not compared).
-#include "app_controller.h"
-#include "gallery_folder.h"
 #include "support/plan_fleet.h"
-#include "support/temp_database.h"
+#include "support/ui/gallery.h"
 #include "ui/common/formats.h"
 #include "ui/plan_page/plan_page.h"
 #include "ui/plan_page/purchase_plan_section.h"
 #include "ui/plan_page/purchase_table_model.h"
-#include "ui/theme.h"
 #include "ui/tire_page/tire_filter_chips.h"
 #include "ui/tire_page/tire_page.h"
 
@@ -34,10 +31,7 @@ const QSize kNarrow{700, 900};
 
 void save(QWidget& widget, const QSize& size, const QString& name) {
     widget.resize(size);
-    widget.show();
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_TRUE(widget.grab().save(testing::galleryFile(name)));
+    testing::saveGalleryPicture(widget, name, 2);
 }
 
 // The plan screen scrolled so that the purchase section starts near the top, once the page has
@@ -47,9 +41,7 @@ void saveSection(PlanPage& page, const QSize& size, const QString& name) {
     page.show();
     auto* scroll = page.findChild<QScrollArea*>();
     QWidget* section = page.purchaseSection();
-    for (int round = 0; round < 5; ++round) {
-        QApplication::processEvents();
-    }
+    testing::settle(5);
     scroll->verticalScrollBar()->setValue(section->mapTo(scroll->widget(), QPoint(0, 0)).y() - 16);
     save(page, size, name);
 }
@@ -77,25 +69,22 @@ void saveCellTooltip(PlanPage& page, const QString& name) {
         }
     }
     QToolTip::hideText();
-    EXPECT_TRUE(picture.save(testing::galleryFile(name)));
+    testing::saveGalleryImage(picture.toImage(), name);
 }
 
-class PurchaseGallery : public ::testing::Test {
+class PurchaseGallery : public testing::GalleryTest {
 protected:
-    static void SetUpTestSuite() { theme::applyTheme(*qApp); }
-    PurchaseGallery() {
-        testing::fillPlanFleet(database.db(), today());
-        controller.load();
+    static void SetUpTestSuite() {
+        GalleryTest::SetUpTestSuite();
+        testing::fillPlanFleet(database(), today());
+        controller().load();
     }
-
-    testing::TempDatabase database;
-    AppController controller{database.db()};
 };
 
 } // namespace
 
 TEST_F(PurchaseGallery, PlanSection) {
-    PlanPage page(controller);
+    PlanPage page(controller());
     saveSection(page, kWide, "purchase_1280x720");
     saveCellTooltip(page, "purchase_tooltip_1280x720");
     saveSection(page, kNarrow, "purchase_700x900");
@@ -111,7 +100,7 @@ TEST_F(PurchaseGallery, PlanSection) {
 TEST_F(PurchaseGallery, TiresWithForecastAndFilters) {
     for (const auto& [size, name] :
          {std::pair{QSize(1280 - 230, 720), QString("wide")}, std::pair{kNarrow, QString("narrow")}}) {
-        TirePage page(controller);
+        TirePage page(controller());
         page.filterChips()->chip(TireFilter::inUse)->click();
         save(page, size, "tires_forecast_" + name);
         page.filterChips()->chip(TireFilter::dueSoon)->click();

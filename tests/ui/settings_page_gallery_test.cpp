@@ -1,15 +1,10 @@
 // Pictures of the settings screen and the add-brand dialog for looking at (not compared).
-#include "gallery_folder.h"
 #include "ui/settings_page/settings_page.h"
 
-#include "app_controller.h"
 #include "support/register_sample.h"
-#include "support/temp_database.h"
+#include "support/ui/gallery.h"
 #include "ui/settings_page/add_brand_dialog.h"
-#include "ui/theme.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QWidget>
 
@@ -22,12 +17,13 @@ namespace {
 QPixmap grabAt(QWidget& widget, const QSize& size) {
     widget.resize(size);
     widget.show();
-    QApplication::processEvents();
+    testing::settle(1);
     return widget.grab();
 }
 
 void render(QWidget& widget, const QSize& size, const QString& name) {
-    EXPECT_TRUE(grabAt(widget, size).save(testing::galleryFile(name)));
+    widget.resize(size);
+    testing::saveGalleryPicture(widget, name, 1);
 }
 
 // The dialog as the user meets it: centred over the page.
@@ -41,24 +37,23 @@ void renderOver(QWidget& page, QWidget& dialog, const QSize& size, const QString
     painter.fillRect(placed.adjusted(-1, -1, 1, 1), QColor(0, 0, 0, 60));
     painter.drawPixmap(placed.topLeft(), dialogPicture);
     painter.end();
-    EXPECT_TRUE(picture.save(testing::galleryFile(name)));
+    testing::saveGalleryImage(picture.toImage(), name);
 }
 
 } // namespace
 
-TEST(SettingsGallery, PageAndAddBrandDialog) {
-    theme::applyTheme(*qApp);
-    testing::TempDatabase database;
-    testing::fillRegisterSample(database.db());
+using SettingsGallery = testing::GalleryTest;
+
+TEST_F(SettingsGallery, PageAndAddBrandDialog) {
+    testing::fillRegisterSample(database());
     for (const char* brand : {"ブリヂストン M888", "ブリヂストン W910", "ヨコハマ 710R", "ダンロップ SP680",
                               "トーヨー M646", "ミシュラン X Multi Z", "ヨコハマ iceGUARD iG91"}) {
-        database->saveTireBrandOption(brand);
+        database().saveTireBrandOption(brand);
     }
-    AppController controller(database.db());
-    controller.load();
-    controller.setSetting(Setting::averageMonths, 6);
+    controller().load();
+    controller().setSetting(Setting::averageMonths, 6);
 
-    SettingsPage page(controller);
+    SettingsPage page(controller());
     render(page, {1280, 720}, "settings_1280x720");
     render(page, {1050, 720}, "settings_in_shell_1050x720");
     render(page, {700, 900}, "settings_700x900");

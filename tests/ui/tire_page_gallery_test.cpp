@@ -1,20 +1,16 @@
 // Renders the tires screen and its dialogs from a fleet of about fifty tires to PNG files in
 // $ROLVANE_GALLERY_DIR (default ./gallery), at the wide and the narrow window size.
-#include "app_controller.h"
-#include "gallery_folder.h"
-#include "support/temp_database.h"
+#include "support/ui/gallery.h"
 #include "ui/common/confirmation.h"
 #include "ui/common/fields.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/snackbar.h"
-#include "ui/theme.h"
 #include "ui/tire_history/tire_history_dialog.h"
 #include "ui/tire_page/inspection_dialog.h"
 #include "ui/tire_page/tire_dialog.h"
 #include "ui/tire_page/tire_page.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -103,9 +99,7 @@ struct WindowSize {
 const std::array kSizes_{WindowSize{"wide", {1280 - 230, 720}}, WindowSize{"narrow", {700, 900}}};
 
 void save(QWidget* widget, const QString& name) {
-    QApplication::processEvents();
-    const QString path = testing::galleryFile(name);
-    ASSERT_TRUE(widget->grab().save(path)) << path.toStdString();
+    testing::saveGalleryPicture(*widget, name, 1);
 }
 
 // A dialog as it opens in a window of `window` size: its own size, shrunk to fit with margins.
@@ -116,32 +110,28 @@ void saveDialog(QDialog* dialog, const QSize& window, const QString& name) {
     save(dialog, name);
 }
 
-class TirePageGallery : public ::testing::Test {
+class TirePageGallery : public testing::GalleryTest {
 protected:
-    static void SetUpTestSuite() { theme::applyTheme(*qApp); }
-
-    TirePageGallery() {
-        buildFleet(database.db());
-        controller.load();
+    static void SetUpTestSuite() {
+        GalleryTest::SetUpTestSuite();
+        buildFleet(database());
+        controller().load();
     }
 
-    const Tire& tire(const std::string& number) {
-        for (const Tire& each : controller.tires()) {
+    static const Tire& tire(const std::string& number) {
+        for (const Tire& each : controller().tires()) {
             if (each.number == number) {
                 return each;
             }
         }
         throw std::runtime_error(number);
     }
-
-    testing::TempDatabase database;
-    AppController controller{database.db()};
 };
 
 TEST_F(TirePageGallery, Screen) {
-    ASSERT_GE(controller.tires().size(), 50u);
+    ASSERT_GE(controller().tires().size(), 50u);
     for (const WindowSize& window : kSizes_) {
-        TirePage page(controller);
+        TirePage page(controller());
         page.resize(window.size);
         page.show();
         save(&page, QString("tires_%1").arg(window.name));
@@ -158,7 +148,7 @@ TEST_F(TirePageGallery, Screen) {
 
 TEST_F(TirePageGallery, CardMenu) {
     // The narrow size: the offscreen platform's screen is 800 pixels wide and keeps menus inside it.
-    TirePage page(controller);
+    TirePage page(controller());
     page.resize(kSizes_[1].size);
     page.show();
     QApplication::processEvents();
@@ -168,13 +158,13 @@ TEST_F(TirePageGallery, CardMenu) {
     // The menu is a window of its own: draw it where it opened over the screen.
     QPixmap picture = page.grab();
     QPainter(&picture).drawPixmap(page.mapFromGlobal(menu->pos()), menu->grab());
-    EXPECT_TRUE(picture.save(testing::galleryFile("tires_card_menu")));
+    testing::saveGalleryImage(picture.toImage(), "tires_card_menu");
     menu->close();
 }
 
 TEST_F(TirePageGallery, Dialogs) {
     for (const WindowSize& window : kSizes_) {
-        TirePage page(controller);
+        TirePage page(controller());
         page.resize(window.size);
         page.show();
         const QString size = window.name;
@@ -206,7 +196,7 @@ TEST_F(TirePageGallery, Dialogs) {
 // tire, and of a disposed one, which the movement screen never shows.
 TEST_F(TirePageGallery, HistoryDialog) {
     for (const WindowSize& window : kSizes_) {
-        TirePage page(controller);
+        TirePage page(controller());
         page.resize(window.size);
         page.show();
         for (const char* number : {"T008", "T057"}) {

@@ -1,17 +1,11 @@
 // Renders the vehicles screen and its dialogs from a small realistic fleet to PNG files in
 // $ROLVANE_GALLERY_DIR (default "gallery"): look at them after every change of the look.
-#include "app_controller.h"
-#include "gallery_folder.h"
-#include "support/temp_database.h"
+#include "support/ui/gallery.h"
 #include "ui/common/scroll_page.h"
-#include "ui/theme.h"
 #include "ui/vehicle_page/meter_dialog.h"
 #include "ui/vehicle_page/vehicle_dialog.h"
 #include "ui/vehicle_page/vehicle_page.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QImage>
 #include <QMenu>
 #include <QScrollBar>
 
@@ -83,99 +77,74 @@ void buildFleet(AppDatabase& db) {
     db.saveVehicle(Vehicle{ids[2], "3", plans[2].registration, plans[2].notes, false});
 }
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-    }
-}
+using testing::saveGalleryPicture;
 
-void save(QWidget& widget, const QString& name) {
-    widget.show();
-    settle();
-    const QImage picture = widget.grab().toImage();
-    const QString file = testing::galleryFile(name);
-    ASSERT_FALSE(picture.isNull());
-    ASSERT_TRUE(picture.save(file)) << file.toStdString();
-}
-
-class VehicleGallery : public ::testing::Test {
+class VehicleGallery : public testing::GalleryTest {
 protected:
     static void SetUpTestSuite() {
-        theme::applyTheme(*qApp);
-        s_database = new testing::TempDatabase;
-        buildFleet(s_database->db());
-        s_controller = new AppController(s_database->db());
-        s_controller->load();
+        GalleryTest::SetUpTestSuite();
+        buildFleet(database());
+        controller().load();
     }
-    static void TearDownTestSuite() {
-        delete s_controller;
-        delete s_database;
-    }
-
-    static testing::TempDatabase* s_database;
-    static AppController* s_controller;
 };
-
-testing::TempDatabase* VehicleGallery::s_database = nullptr;
-AppController* VehicleGallery::s_controller = nullptr;
 
 TEST_F(VehicleGallery, Page) {
     // 833 and 811: the screen's width beside the rail of a 1050 and a 900 wide window.
     for (const QSize size :
          {QSize(1280, 720), QSize(1050, 720), QSize(833, 720), QSize(811, 720), QSize(700, 900)}) {
-        VehiclePage page(*s_controller);
+        VehiclePage page(controller());
         page.resize(size);
         const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
-        save(page, QStringLiteral("vehicles") + suffix);
+        saveGalleryPicture(page, QStringLiteral("vehicles") + suffix);
         // Down to the readings, where the sideways bar of a wide table sticks to the bottom.
         page.scrollPage()->verticalScrollBar()->setValue(420);
-        save(page, QStringLiteral("vehicles-readings") + suffix);
+        saveGalleryPicture(page, QStringLiteral("vehicles-readings") + suffix);
     }
 }
 
 TEST_F(VehicleGallery, RowMenus) {
-    VehiclePage page(*s_controller);
-    const auto& rows = s_controller->meterRows();
+    VehiclePage page(controller());
+    const auto& rows = controller().meterRows();
     const auto used =
         std::find_if(rows.begin(), rows.end(), [](const MeterRow& r) { return r.usageCount > 0; });
     const std::unique_ptr<QMenu> usedMenu(page.createMeterMenu(int(used - rows.begin())));
     const std::unique_ptr<QMenu> vehicleMenu(page.createVehicleMenu(0));
-    save(*usedMenu, QStringLiteral("meter-menu-used"));
-    save(*vehicleMenu, QStringLiteral("vehicle-menu"));
+    saveGalleryPicture(*usedMenu, QStringLiteral("meter-menu-used"));
+    saveGalleryPicture(*vehicleMenu, QStringLiteral("vehicle-menu"));
 }
 
 TEST_F(VehicleGallery, EmptyPage) {
     testing::TempDatabase empty;
-    AppController controller(empty.db());
-    controller.load();
-    VehiclePage page(controller);
+    AppController emptyController(empty.db());
+    emptyController.load();
+    VehiclePage page(emptyController);
     page.resize(1280, 720);
-    save(page, QStringLiteral("vehicles-empty-1280x720"));
+    saveGalleryPicture(page, QStringLiteral("vehicles-empty-1280x720"));
 }
 
 TEST_F(VehicleGallery, Dialogs) {
-    const auto& rows = s_controller->meterRows();
+    const auto& rows = controller().meterRows();
     const auto used =
         std::find_if(rows.begin(), rows.end(), [](const MeterRow& r) { return r.usageCount > 1; });
     ASSERT_NE(used, rows.end());
     for (const int width : {0, 420}) {
         const QString suffix = width ? QStringLiteral("-narrow") : QString();
-        VehicleDialog add(*s_controller, std::nullopt, nullptr);
-        VehicleDialog edit(*s_controller, s_controller->vehicles().front(), nullptr);
-        VehicleDialog ended(*s_controller, s_controller->vehicles().back(), nullptr);
-        MeterDialog reading(*s_controller, std::nullopt, Date(2025, 1, 31), nullptr);
-        MeterDialog correction(*s_controller, *used, Date(2025, 1, 31), nullptr);
+        VehicleDialog add(controller(), std::nullopt, nullptr);
+        VehicleDialog edit(controller(), controller().vehicles().front(), nullptr);
+        VehicleDialog ended(controller(), controller().vehicles().back(), nullptr);
+        MeterDialog reading(controller(), std::nullopt, Date(2025, 1, 31), nullptr);
+        MeterDialog correction(controller(), *used, Date(2025, 1, 31), nullptr);
         for (QDialog* dialog : std::initializer_list<QDialog*>{&add, &edit, &ended, &reading, &correction}) {
             if (width) {
                 // Narrower than they open: texts wrap onto more lines, which the height allows for.
                 dialog->resize(width, dialog->sizeHint().height() + 48);
             }
         }
-        save(add, QStringLiteral("vehicle-dialog-new") + suffix);
-        save(edit, QStringLiteral("vehicle-dialog-edit") + suffix);
-        save(ended, QStringLiteral("vehicle-dialog-edit-ended") + suffix);
-        save(reading, QStringLiteral("meter-dialog-new") + suffix);
-        save(correction, QStringLiteral("meter-dialog-used") + suffix);
+        saveGalleryPicture(add, QStringLiteral("vehicle-dialog-new") + suffix);
+        saveGalleryPicture(edit, QStringLiteral("vehicle-dialog-edit") + suffix);
+        saveGalleryPicture(ended, QStringLiteral("vehicle-dialog-edit-ended") + suffix);
+        saveGalleryPicture(reading, QStringLiteral("meter-dialog-new") + suffix);
+        saveGalleryPicture(correction, QStringLiteral("meter-dialog-used") + suffix);
     }
 }
 
