@@ -112,9 +112,12 @@ TEST(CostExport, MatchesTheFiguresWorkedOutFromTheRegisterExport) {
     EXPECT_EQ(std::filesystem::path(costs).filename(), "銘柄別コスト_20250515.xlsx");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2)
         << "a temporary file left";
-    const std::string check = std::string(ROLVANE_PYTHON) + " '" + ROLVANE_COST_CHECK + "' '" + register_ +
-                              "' '" + costs +
-                              "' 'ブリヂストン M888' 'ヨコハマ 710R' 'ダンロップ SP688' 'トーヨー M646'";
+    std::string check = std::string(ROLVANE_PYTHON) + " '" + ROLVANE_COST_CHECK + "'";
+    for (const std::string& argument :
+         {register_, costs, std::string("ブリヂストン M888"), std::string("ヨコハマ 710R"),
+          std::string("ダンロップ SP688"), std::string("トーヨー M646")}) {
+        check += " '" + argument + "'";
+    }
     EXPECT_EQ(std::system(check.c_str()), 0) << check;
     // The running brand is projected from the forecast's 60,000 km.
     const CostTable table = controller.tireCosts(createPlans(controller.planInputs(), kToday));

@@ -61,7 +61,7 @@ TEST_F(TireCostSectionTest, BarsAndTablesShowTheSameFigures) {
     fleet::buildFleet(database.db(), {.vehicles = 6, .years = 4, .fullRecords = true}, today());
     TireCostSection* section = showPlanScreen();
     const CostChart& figures = section->figures();
-    const FigureTableModel* table = section->table()->figures();
+    FigureTableModel* table = section->table()->figures();
     QAbstractItemModelTester tester(table, QAbstractItemModelTester::FailureReportingMode::Warning);
 
     const int groups = int(figures.bars.size());
@@ -81,7 +81,8 @@ TEST_F(TireCostSectionTest, BarsAndTablesShowTheSameFigures) {
                         .data()
                         .toString()
                         .startsWith(toQString(costText(shown(section->projectedBars()->at(slot))))));
-        EXPECT_EQ(names[slot].replace("<br>", "\n"), toQString(figures.bars[std::size_t(row)].label));
+        EXPECT_EQ(QString(names[slot]).replace("<br>", "\n"),
+                  toQString(figures.bars[std::size_t(row)].label));
         EXPECT_EQ(section->finishedBars()->selectedBars().contains(slot),
                   figures.bars[std::size_t(row)].finishedReference);
         const bool faint = table->index(row, 0).data(Qt::ForegroundRole).isValid();
@@ -94,10 +95,28 @@ TEST_F(TireCostSectionTest, BarsAndTablesShowTheSameFigures) {
     EXPECT_EQ(section->table()->accessibleName(), "銘柄別コスト");
 }
 
+// Tab walks the section in reading order: its export, the chart, the chart's figures, the table.
+TEST_F(TireCostSectionTest, TabReachesTheExportTheChartAndBothTables) {
+    fleet::buildFleet(database.db(), {.vehicles = 2, .years = 3, .fullRecords = true}, today());
+    TireCostSection* section = showPlanScreen();
+
+    QList<QWidget*> tabStops;
+    for (QWidget* w = section->nextInFocusChain(); w != section; w = w->nextInFocusChain()) {
+        // As Tab skips them: a chart's viewport hands its focus to the chart.
+        if (section->isAncestorOf(w) && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy()) {
+            tabStops.append(w);
+        }
+    }
+    EXPECT_EQ(tabStops, (QList<QWidget*>{section->exportButton(), section->chartView(), section->chartTable(),
+                                         section->table()}));
+    EXPECT_EQ(section->chartTable()->accessibleName(), "銘柄別1,000kmあたりコストの表");
+}
+
 TEST_F(TireCostSectionTest, WithoutFinishedOrRunningTiresItSaysSo) {
     TireCostSection* section = showPlanScreen();
     EXPECT_TRUE(section->emptyLabel()->isVisible());
-    EXPECT_TRUE(section->table()->isHidden());
+    EXPECT_FALSE(section->table()->isVisible());
     EXPECT_FALSE(section->exportButton()->isEnabled());
 }
 
