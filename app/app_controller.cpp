@@ -6,6 +6,7 @@
 #include "domain/natural_order.h"
 #include "domain/sorted_rows.h"
 #include "presentation/error_text.h"
+#include "services/cost_export.h"
 #include "services/excel_export.h"
 #include "services/purchase_export.h"
 #include "services/spreadsheet_reader.h"
@@ -255,6 +256,10 @@ std::vector<PurchaseItem> AppController::purchaseItems(const std::vector<Replace
                                   setting(Setting::orderLeadMonths));
 }
 
+CostTable AppController::tireCosts(const std::vector<ReplacementPlan>& plans) const {
+    return rolvane::tireCosts({m_tires, m_replacementRecords, m_installationRows, plans});
+}
+
 ListenerHandle AppController::addListener(std::function<void()> listener) {
     const int id = m_nextListenerId++;
     m_listeners.emplace(id, std::move(listener));
@@ -435,6 +440,10 @@ std::string AppController::exportPurchasePlan(const std::string& folder, int yea
                                               const Date& today) {
     const auto items = purchaseItems(createPlans(planInputs(), today));
     return rolvane::exportPurchasePlan(purchaseYear(items, year, month), folder, today);
+}
+
+std::string AppController::exportTireCosts(const std::string& folder, const Date& today) {
+    return rolvane::exportTireCosts(tireCosts(createPlans(planInputs(), today)), folder, today);
 }
 
 std::string AppController::storeLocation() const {

@@ -5,6 +5,7 @@
 #include "domain/register_operations.h"
 #include "domain/settings.h"
 #include "domain/spreadsheet.h"
+#include "domain/tire_costs.h"
 
 #include <cstdint>
 #include <exception>
@@ -62,6 +63,8 @@ public:
     PlanInputs planInputs() const;
     // The dated plans as orders: stock from the stored tires, order months from the lead time.
     std::vector<PurchaseItem> purchaseItems(const std::vector<ReplacementPlan>& plans) const;
+    // The cost per 1,000 km by brand, size and kind; `plans` give the running tires' distances.
+    CostTable tireCosts(const std::vector<ReplacementPlan>& plans) const;
 
     // Reads every list and both settings in order; notifies once when all are in. A failing read
     // keeps the fields read before it, notifies nobody and throws.
@@ -110,6 +113,8 @@ public:
     // The purchase plan of `year` as the plan screen shows it on `today`, counted by `month`.
     std::string exportPurchasePlan(const std::string& folder, int year, PurchaseMonth month,
                                    const Date& today);
+    // The cost table as the plan screen shows it on `today`.
+    std::string exportTireCosts(const std::string& folder, const Date& today);
     // Where the register lies, as the settings screen shows it.
     std::string storeLocation() const;
     // The text shown for a caught failure (presentation/error_text.h), with the store's wording of

@@ -42,6 +42,12 @@ const std::vector<SettingDefinition>& settingDefinitions() {
          "か月",
          3,
          {1, 2, 3, 6}},
+        {Setting::tireAgeLimitYears,
+         "tire_age_limit_years",
+         "古いタイヤの目安",
+         "年",
+         6,
+         {5, 6, 7, 8, 9, 10}},
     };
     return definitions;
 }

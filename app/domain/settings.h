@@ -17,6 +17,7 @@ enum class Setting {
     fiscalStartMonth,
     orderLeadMonths,
     inspectionIntervalMonths,
+    tireAgeLimitYears,
 };
 
 struct SettingDefinition {

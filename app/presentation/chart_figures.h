@@ -37,6 +37,8 @@ struct FigureTable {
     std::vector<std::vector<std::string>> rows;
     // Columns of figures, which line up on the right.
     std::vector<bool> numeric;
+    // Rows shown faint: figures for reference only. Empty when no row is.
+    std::vector<bool> faint = {};
 
     bool operator==(const FigureTable&) const = default;
 };

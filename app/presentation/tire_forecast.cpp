@@ -1,5 +1,6 @@
 #include "presentation/tire_forecast.h"
 
+#include "domain/tire_age.h"
 #include "presentation/tire_register.h"
 
 #include <algorithm>
@@ -8,8 +9,9 @@ namespace rolvane {
 
 namespace {
 
-bool passesFilter(const Tire& tire, TireFilter filter, const TireForecasts& forecasts, const Date& today) {
-    switch (filter) {
+bool passesFilter(const Tire& tire, const TireListChoice& choice, const TireForecasts& forecasts,
+                  const Date& today) {
+    switch (choice.filter) {
     case TireFilter::all:
         return true;
     case TireFilter::inUse:
@@ -18,6 +20,8 @@ bool passesFilter(const Tire& tire, TireFilter filter, const TireForecasts& fore
         return tire.status == TireStatus::stored;
     case TireFilter::disposed:
         return tire.status == TireStatus::disposed;
+    case TireFilter::old:
+        return oldTireAge(tire, today, choice.ageLimitYears).has_value();
     case TireFilter::dueSoon:
         break;
     }
@@ -71,6 +75,8 @@ std::string_view filterLabel(TireFilter filter) {
         return "保管中";
     case TireFilter::disposed:
         return "廃棄済み";
+    case TireFilter::old:
+        return "古いタイヤ";
     case TireFilter::dueSoon:
         break;
     }
@@ -84,8 +90,7 @@ std::string_view orderLabel(TireOrder order) {
 std::vector<Tire> registerTires(const std::vector<Tire>& tires, const TireListChoice& choice,
                                 const TireForecasts& forecasts, const Date& today) {
     std::vector<Tire> shown = filterTires(tires, choice.query);
-    std::erase_if(shown,
-                  [&](const Tire& tire) { return !passesFilter(tire, choice.filter, forecasts, today); });
+    std::erase_if(shown, [&](const Tire& tire) { return !passesFilter(tire, choice, forecasts, today); });
     if (choice.order == TireOrder::byReplacement) {
         std::stable_sort(shown.begin(), shown.end(), [&](const Tire& a, const Tire& b) {
             const auto first = replacementMonth(a, forecasts);

@@ -6,6 +6,7 @@
 #include "domain/date.h"
 #include "domain/records.h"
 #include "domain/replacement_plan.h"
+#include "domain/settings.h"
 
 #include <array>
 #include <cstdint>
@@ -35,11 +36,12 @@ private:
     std::unordered_map<std::int64_t, ReplacementPlan> m_plans;
 };
 
-enum class TireFilter { all, inUse, stored, disposed, dueSoon };
-inline constexpr std::array kTireFilters{TireFilter::all, TireFilter::inUse, TireFilter::stored,
-                                         TireFilter::disposed, TireFilter::dueSoon};
+enum class TireFilter { all, inUse, stored, disposed, dueSoon, old };
+inline constexpr std::array kTireFilters{TireFilter::all,      TireFilter::inUse,   TireFilter::stored,
+                                         TireFilter::disposed, TireFilter::dueSoon, TireFilter::old};
 std::string_view filterLabel(TireFilter filter);
-// "3か月以内に交換": due in this month or one of the next three, or overdue.
+// "3か月以内に交換": due in this month or one of the next three, or overdue. "古いタイヤ": kept tires
+// of the age limit or older (domain/tire_age.h).
 inline constexpr int kDueSoonMonths = 3;
 
 enum class TireOrder { byNumber, byReplacement };
@@ -52,6 +54,8 @@ struct TireListChoice {
     std::string query;
     TireFilter filter = TireFilter::all;
     TireOrder order = TireOrder::byNumber;
+    // The age from which a kept tire counts as old (the setting).
+    int ageLimitYears = definitionOf(Setting::tireAgeLimitYears).defaultValue;
 };
 std::vector<Tire> registerTires(const std::vector<Tire>& tires, const TireListChoice& choice,
                                 const TireForecasts& forecasts, const Date& today);

@@ -1,6 +1,7 @@
 #include "presentation/tire_register.h"
 
 #include "domain/text_rules.h"
+#include "domain/tire_age.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,14 @@ TireCard tireCard(const Tire& tire, const TireLookup& lookup) {
         .location = locationText(tire, lookup.openInstallation(tire)),
         .tread = treadText(lookup.newestInspection(tire)),
     };
+}
+
+std::optional<std::string> tireAgeText(const Tire& tire, const Date& today, int limitYears) {
+    const std::optional<int> years = oldTireAge(tire, today, limitYears);
+    if (!years) {
+        return std::nullopt;
+    }
+    return (tire.purchaseDate ? "購入から" : "管理開始から") + std::to_string(*years) + "年";
 }
 
 } // namespace rolvane

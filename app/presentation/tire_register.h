@@ -3,6 +3,7 @@
 #include "domain/records.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,5 +53,9 @@ struct TireCard {
 };
 
 TireCard tireCard(const Tire& tire, const TireLookup& lookup);
+
+// The mark of an old tire on its card: "購入から6年", or "管理開始から6年" for a tire without a
+// purchase date; nothing for a tire younger than `limitYears` or disposed.
+std::optional<std::string> tireAgeText(const Tire& tire, const Date& today, int limitYears);
 
 } // namespace rolvane

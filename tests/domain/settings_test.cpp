@@ -33,6 +33,11 @@ TEST(Settings, StoredTextsReadAsOfferedValuesOrTheDefault) {
         {Setting::orderLeadMonths, "99999999999999999999", 1},
         {Setting::inspectionIntervalMonths, "6", 6},
         {Setting::inspectionIntervalMonths, "4", 3},
+        {Setting::tireAgeLimitYears, std::nullopt, 6},
+        {Setting::tireAgeLimitYears, "5", 5},
+        {Setting::tireAgeLimitYears, "10", 10},
+        {Setting::tireAgeLimitYears, "4", 6},
+        {Setting::tireAgeLimitYears, "11", 6},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(settingValue(definitionOf(c.setting), c.stored), c.value)
@@ -51,6 +56,7 @@ TEST(Settings, EveryRowHasItsOwnKeyAndOffersItsDefault) {
     }
     EXPECT_EQ(choiceText(definitionOf(Setting::averageMonths), 6), "6か月");
     EXPECT_EQ(choiceText(definitionOf(Setting::fiscalStartMonth), 4), "4月");
+    EXPECT_EQ(choiceText(definitionOf(Setting::tireAgeLimitYears), 6), "6年");
 }
 
 } // namespace

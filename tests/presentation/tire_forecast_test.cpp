@@ -96,5 +96,30 @@ TEST_F(TireListTest, FiltersCombineWithTheSearchAndTheOrder) {
     }
 }
 
+TEST(TireList, OldTiresAreTheKeptOnesOfTheAgeLimitOrOlder) {
+    const auto bought = [](std::int64_t id, TireStatus status, Date purchased) {
+        Tire kept = tire(id, "T00" + std::to_string(id), status);
+        kept.purchaseDate = purchased;
+        kept.managementStartDate = purchased;
+        return kept;
+    };
+    const std::vector<Tire> tires{
+        bought(1, TireStatus::inUse, Date(2018, 5, 20)), bought(2, TireStatus::stored, Date(2018, 5, 21)),
+        bought(3, TireStatus::disposed, Date(2010, 1, 1)), bought(4, TireStatus::stored, Date(2019, 5, 20))};
+    const struct {
+        int limit;
+        std::vector<std::string> numbers;
+    } cases[] = {{6, {"T001"}}, {5, {"T001", "T002", "T004"}}, {10, {}}};
+    for (const auto& c : cases) {
+        std::vector<std::string> numbers;
+        for (const Tire& each :
+             registerTires(tires, {"", TireFilter::old, TireOrder::byNumber, c.limit}, {}, kToday)) {
+            numbers.push_back(each.number);
+        }
+        EXPECT_EQ(numbers, c.numbers) << c.limit;
+    }
+    EXPECT_EQ(filterLabel(TireFilter::old), "古いタイヤ");
+}
+
 } // namespace
 } // namespace rolvane

@@ -105,5 +105,17 @@ TEST(TireCard, Texts) {
     }
 }
 
+TEST(TireCard, AgeTellsWhatTheYearsCountFrom) {
+    Tire bought = tire(1, "T001", "ブリヂストン", "11R22.5");
+    bought.purchaseDate = Date(2018, 3, 1);
+    Tire managed = bought;
+    managed.purchaseDate.reset();
+    managed.managementStartDate = Date(2017, 3, 1);
+    const Date today(2025, 3, 1);
+    EXPECT_EQ(tireAgeText(bought, today, 6), "購入から7年");
+    EXPECT_EQ(tireAgeText(managed, today, 6), "管理開始から8年");
+    EXPECT_EQ(tireAgeText(bought, today, 8), std::nullopt);
+}
+
 } // namespace
 } // namespace rolvane

@@ -318,12 +318,12 @@ TEST_F(TireForecastTest, TabReachesTheOrderChoiceAndEveryChipWhichEnterChooses) 
     ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
     page->searchField()->edit()->setFocus();
     QStringList reached;
-    for (int step = 0; step < 7; ++step) {
+    for (int step = 0; step < 8; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->accessibleName();
     }
     EXPECT_EQ(reached, QStringList({"並び順", "すべて", "使用中", "保管中", "廃棄済み", "3か月以内に交換",
-                                    "タイヤ一覧"}));
+                                    "古いタイヤ", "タイヤ一覧"}));
 
     page->filterChips()->chip(TireFilter::stored)->setFocus();
     QTest::keyClick(page->filterChips()->chip(TireFilter::stored), Qt::Key_Return);

@@ -11,6 +11,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rolvane {
@@ -85,6 +86,29 @@ void setTicks(QCategoryAxis* axis, const ChartAxis& figures, bool roomBelowOrigi
         axis->append(toQString(tick.label), tick.value);
     }
     axis->setRange(roomBelowOrigin ? -kRoomBelowOrigin * figures.maximum : 0, figures.maximum);
+}
+
+QCategoryAxis* createNameAxis(const QStringList& names) {
+    auto* axis = new QCategoryAxis;
+    styleAxis(axis, {});
+    axis->setGridLineVisible(false);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    setNames(axis, names);
+    return axis;
+}
+
+void setNames(QCategoryAxis* axis, const QStringList& names) {
+    for (const QString& label : axis->categoriesLabels()) {
+        axis->remove(label);
+    }
+    axis->setStartValue(-0.5);
+    // Row k spans k - 0.5 to k + 0.5 from the bottom; the library draws labels as rich text.
+    for (qsizetype row = 0; row < names.size(); ++row) {
+        axis->append(
+            QString(names[names.size() - 1 - row]).replace(QLatin1Char('\n'), QStringLiteral("<br>")),
+            double(row) + 0.5);
+    }
+    axis->setRange(-0.5, std::max(0.5, double(names.size()) - 0.5));
 }
 
 void addValueAxisCaption(QChart* chart, const QString& caption) {

@@ -32,6 +32,11 @@ QCategoryAxis* createValueAxis(const ChartAxis& axis, const QString& title = {},
                                bool roomBelowOrigin = false);
 // Puts new ticks (and the range they span) on an axis made by createValueAxis.
 void setTicks(QCategoryAxis* axis, const ChartAxis& figures, bool roomBelowOrigin = false);
+// An axis of named rows for horizontal bars, the first name at the top: name i stands at n - 1 - i.
+// A name may have two lines ("ブリヂストン M888\n11R22.5・夏用"); names must differ.
+QCategoryAxis* createNameAxis(const QStringList& names);
+// Puts new names on an axis made by createNameAxis.
+void setNames(QCategoryAxis* axis, const QStringList& names);
 // The left value axis' title, written level above the axis (the library turns a left axis' title on
 // its side).
 void addValueAxisCaption(QChart* chart, const QString& caption);

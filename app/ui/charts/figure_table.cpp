@@ -1,8 +1,10 @@
 #include "ui/charts/figure_table.h"
 
 #include "ui/common/formats.h"
+#include "ui/theme.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -35,6 +37,11 @@ QVariant FigureTableModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole: {
         const bool numeric = column < m_figures.numeric.size() && m_figures.numeric[column];
         return QVariant::fromValue(Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    case Qt::ForegroundRole: {
+        const std::size_t rowIndex = std::size_t(index.row());
+        const bool faint = rowIndex < m_figures.faint.size() && m_figures.faint[rowIndex];
+        return faint ? QVariant(theme::outline) : QVariant();
     }
     default:
         return {};
@@ -85,19 +92,37 @@ void FigureTableView::setFigures(FigureTable figures) {
     m_model->setFigures(std::move(figures));
 }
 
+void FigureTableView::setScrollsSideways(bool sideways) {
+    m_scrollsSideways = sideways;
+    setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    fitToRows();
+}
+
+void FigureTableView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fitHeight();
+}
+
 void FigureTableView::fitToRows() {
     // As wide as its widest cells with room around them, the last column taking what is left.
-    int width = 2 * frameWidth();
+    m_columnsWidth = 0;
     for (int column = 0; column < m_model->columnCount(); ++column) {
         const int natural =
             std::max(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column)) + columnPadding;
         horizontalHeader()->resizeSection(column, natural);
-        width += natural;
+        m_columnsWidth += natural;
     }
-    setMinimumWidth(width);
+    const int width = m_columnsWidth + 2 * frameWidth();
+    setMinimumWidth(m_scrollsSideways ? 0 : width);
     setMaximumWidth(width + stretchAllowance);
+    fitHeight();
+}
+
+void FigureTableView::fitHeight() {
+    const bool sideways = m_scrollsSideways && m_columnsWidth > width() - 2 * frameWidth();
     setFixedHeight(horizontalHeader()->sizeHint().height() + m_model->rowCount() * rowHeight +
-                   2 * frameWidth());
+                   (sideways ? horizontalScrollBar()->sizeHint().height() : 0) + 2 * frameWidth());
 }
 
 } // namespace rolvane

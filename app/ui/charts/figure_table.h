@@ -1,7 +1,8 @@
 #pragma once
 
 // A chart's figures as a table beside the chart: every row shown (the dialog or page scrolls, not the
-// table), figures aligned to the right, the keys walking the cells so that a screen reader reads them.
+// table), figures aligned to the right, faint rows in a lighter colour, the keys walking the cells so
+// that a screen reader reads them.
 //
 //   auto* table = new FigureTableView(QStringLiteral("月別走行距離の表"));
 //   table->setFigures(figures.table);
@@ -41,11 +42,20 @@ public:
 
     void setFigures(FigureTable figures);
     FigureTableModel* figures() const { return m_model; }
+    // Lets the table be narrower than its columns, scrolling sideways then: a wide table of its own
+    // rather than one beside a chart.
+    void setScrollsSideways(bool sideways);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fitToRows();
+    void fitHeight();
 
     FigureTableModel* m_model;
+    bool m_scrollsSideways = false;
+    int m_columnsWidth = 0;
 };
 
 } // namespace rolvane

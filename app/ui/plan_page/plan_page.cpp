@@ -15,6 +15,7 @@
 #include "ui/plan_page/purchase_plan_section.h"
 #include "ui/plan_page/section_card.h"
 #include "ui/plan_page/text_row_list.h"
+#include "ui/plan_page/tire_cost_section.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -74,6 +75,8 @@ PlanPage::PlanPage(AppController& controller, QWidget* parent)
     column->addWidget(createMonthGrid());
     m_purchase = new PurchasePlanSection(controller);
     column->addWidget(m_purchase);
+    m_costs = new TireCostSection(controller);
+    column->addWidget(m_costs);
     column->addWidget(createUndatedCard());
     column->addWidget(createReplacementCard());
     auto* safety = createLabel(
@@ -190,6 +193,7 @@ void PlanPage::refresh() {
     m_plans = createPlans(inputs, today());
     m_undated = undatedPlans(m_plans);
     showYear();
+    m_costs->showCosts(m_plans);
     showUndated();
     showReplacements();
 }

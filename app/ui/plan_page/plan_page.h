@@ -18,9 +18,11 @@ class MonthCard;
 class PurchaseChartSection;
 class PurchasePlanSection;
 class TextRowList;
+class TireCostSection;
 
-// "交換計画": the replacement calendar of one year with its summary figures, the tires that cannot be
-// predicted and the latest replacements against their plan. Changes no data.
+// "交換計画": the replacement calendar of one year with its summary figures, the purchase plan, the
+// cost of each brand, the tires that cannot be predicted and the latest replacements against their
+// plan. Changes no data.
 class PlanPage : public Screen {
     Q_OBJECT
 public:
@@ -44,6 +46,7 @@ public:
     QWidget* monthGrid() const { return m_monthGrid; }
     PurchaseChartSection* purchaseChart() const { return m_purchaseChart; }
     PurchasePlanSection* purchaseSection() const { return m_purchase; }
+    TireCostSection* costSection() const { return m_costs; }
     TextRowList* undatedList() const { return m_undatedList; }
     QLabel* noUndatedLabel() const { return m_noUndated; }
     TextRowList* replacementList() const { return m_replacementList; }
@@ -72,6 +75,7 @@ private:
     QWidget* m_monthGrid = nullptr;
     PurchaseChartSection* m_purchaseChart = nullptr;
     PurchasePlanSection* m_purchase = nullptr;
+    TireCostSection* m_costs = nullptr;
     TextRowList* m_undatedList = nullptr;
     QLabel* m_noUndated = nullptr;
     TextRowList* m_replacementList = nullptr;

@@ -5,14 +5,13 @@
 #include "ui/common/busy_cursor.h"
 #include "ui/common/buttons.h"
 #include "ui/common/file_chooser.h"
-#include "ui/common/flow_layout.h"
 #include "ui/common/formats.h"
 #include "ui/common/snackbar.h"
 #include "ui/common/text.h"
 #include "ui/plan_page/purchase_table_model.h"
 #include "ui/plan_page/section_card.h"
+#include "ui/plan_page/section_heading.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -87,44 +86,6 @@ private:
         setFixedHeight(horizontalHeader()->sizeHint().height() + model()->rowCount() * kRowHeight +
                        (sideways ? horizontalScrollBar()->sizeHint().height() : 0) + 2 * frameWidth());
     }
-};
-
-// The title with the controls at its right end, or under it when the width cannot hold both; it
-// never holds the page wider than the window.
-class SectionHeading : public QWidget {
-public:
-    SectionHeading(QLabel* title, const QList<QWidget*>& controls, QWidget* parent)
-        : QWidget(parent), m_title(title), m_controls(new QWidget(this)),
-          m_flow(new FlowLayout(m_controls, 12)), m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        m_flow->setContentsMargins(0, 0, 0, 0);
-        m_flow->setAlignRight(true);
-        for (QWidget* control : controls) {
-            m_flow->addWidget(control);
-        }
-        m_layout->setContentsMargins(0, 0, 0, 0);
-        m_layout->setSpacing(8);
-        m_layout->addWidget(title);
-        m_layout->addWidget(m_controls, 1);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        const bool beside = m_title->sizeHint().width() + m_layout->spacing() + m_flow->sizeHint().width() <=
-                            event->size().width();
-        const auto direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-        if (m_layout->direction() != direction) {
-            m_layout->setDirection(direction);
-            m_flow->setAlignRight(beside);
-        }
-    }
-
-private:
-    QLabel* m_title;
-    QWidget* m_controls;
-    FlowLayout* m_flow;
-    QBoxLayout* m_layout;
 };
 
 } // namespace

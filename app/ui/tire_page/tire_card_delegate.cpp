@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
 
 namespace rolvane {
 
@@ -74,13 +75,46 @@ void paintBadge(QPainter* painter, const QRect& badge, const QString& text, cons
     painter->drawText(badge, Qt::AlignCenter, text);
 }
 
-void paintCheckChip(QPainter* painter, const QRect& chip, const QFont& base) {
+void paintChip(QPainter* painter, const QRect& chip, const QString& text, const QFont& base,
+               const QColor& fill, const QColor& color) {
     QPainterPath path;
     path.addRoundedRect(QRectF(chip), chip.height() / 2.0, chip.height() / 2.0);
-    painter->fillPath(path, theme::attentionChipFill);
-    painter->setPen(theme::noticeIcon);
+    painter->fillPath(path, fill);
+    painter->setPen(color);
     painter->setFont(chipFont(base));
-    painter->drawText(chip, Qt::AlignCenter, QString::fromUtf8(kNeedsCheckMark));
+    painter->drawText(chip, Qt::AlignCenter, text);
+}
+
+// The texts of the chips after the number, left to right; empty for a chip the tire does not have.
+std::array<QString, 2> chipTexts(const QModelIndex& index) {
+    return {index.data(TireListModel::NeedsCheckRole).toString().isEmpty()
+                ? QString()
+                : QString::fromUtf8(kNeedsCheckMark),
+            index.data(TireListModel::AgeRole).toString()};
+}
+
+// The chips follow the number and keep to the title line, the number giving way to them.
+std::array<QRect, 2> chipRects(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const std::array<QString, 2> texts = chipTexts(index);
+    const QFontMetrics chipMetrics(chipFont(option.font));
+    int chipsWidth = 0;
+    for (const QString& text : texts) {
+        chipsWidth += text.isEmpty() ? 0 : kChipGap + chipMetrics.horizontalAdvance(text) + 2 * kChipPaddingX;
+    }
+    const QRect title = TireCardDelegate::titleRect(option);
+    const int numberWidth = QFontMetrics(titleFont(option.font)).horizontalAdvance(index.data().toString());
+    const int height = chipMetrics.height() + 4;
+    int left = title.left() + std::min(numberWidth, title.width() - chipsWidth);
+    std::array<QRect, 2> rects;
+    for (std::size_t chip = 0; chip < texts.size(); ++chip) {
+        if (texts[chip].isEmpty()) {
+            continue;
+        }
+        const int width = chipMetrics.horizontalAdvance(texts[chip]) + 2 * kChipPaddingX;
+        rects[chip] = QRect(left + kChipGap, title.center().y() - height / 2 + 1, width, height);
+        left += kChipGap + width;
+    }
+    return rects;
 }
 
 } // namespace
@@ -93,16 +127,11 @@ QRect TireCardDelegate::titleRect(const QStyleOptionViewItem& option) {
 }
 
 QRect TireCardDelegate::checkChipRect(const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (index.data(TireListModel::NeedsCheckRole).toString().isEmpty()) {
-        return {};
-    }
-    const QRect title = titleRect(option);
-    const QFontMetrics chipMetrics(chipFont(option.font));
-    const int width = chipMetrics.horizontalAdvance(QString::fromUtf8(kNeedsCheckMark)) + 2 * kChipPaddingX;
-    const int height = chipMetrics.height() + 4;
-    const int numberWidth = QFontMetrics(titleFont(option.font)).horizontalAdvance(index.data().toString());
-    const int left = title.left() + std::min(numberWidth, title.width() - width - kChipGap) + kChipGap;
-    return {left, title.center().y() - height / 2 + 1, width, height};
+    return chipRects(option, index)[0];
+}
+
+QRect TireCardDelegate::ageChipRect(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    return chipRects(option, index)[1];
 }
 
 TireCardDelegate::TireCardDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
@@ -134,18 +163,25 @@ void TireCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect titleLine = titleRect(option);
     const int textLeft = titleLine.left();
     const int textWidth = titleLine.width();
-    const QRect chip = checkChipRect(option, index);
+    const std::array<QRect, 2> chips = chipRects(option, index);
+    const std::array<QString, 2> chipText = chipTexts(index);
     const QFont title = titleFont(option.font);
     const QFontMetrics titleMetrics(title);
     int y = titleLine.top();
     painter->setFont(title);
     painter->setPen(theme::onSurface);
-    const int numberWidth = chip.isNull() ? textWidth : chip.left() - kChipGap - textLeft;
+    const auto firstChip =
+        std::find_if(chips.begin(), chips.end(), [](const QRect& chip) { return !chip.isNull(); });
+    const int numberWidth = firstChip == chips.end() ? textWidth : firstChip->left() - kChipGap - textLeft;
     painter->drawText(QRect(textLeft, y, numberWidth, titleMetrics.height()),
                       Qt::AlignLeft | Qt::AlignVCenter,
                       titleMetrics.elidedText(index.data().toString(), Qt::ElideRight, numberWidth));
-    if (!chip.isNull()) {
-        paintCheckChip(painter, chip, option.font);
+    if (!chips[0].isNull()) {
+        paintChip(painter, chips[0], chipText[0], option.font, theme::attentionChipFill, theme::noticeIcon);
+    }
+    if (!chips[1].isNull()) {
+        paintChip(painter, chips[1], chipText[1], option.font, theme::surfaceContainer,
+                  theme::onSurfaceVariant);
     }
     y += titleMetrics.height() + kLineSpacing;
 

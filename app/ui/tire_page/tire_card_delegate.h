@@ -5,9 +5,9 @@
 
 namespace rolvane {
 
-// Paints one tire of TireListModel as a card: a round badge, the number in bold, the three lines
-// of text (and a mounted tire's forecast under them) and a "more" button at the right end that opens the
-// card's menu.
+// Paints one tire of TireListModel as a card: a round badge, the number in bold and its chips, the three
+// lines of text (and a mounted tire's forecast under them) and a "more" button at the right end that opens
+// the card's menu.
 class TireCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -22,9 +22,11 @@ public:
 
     // Where the "more" button of the card painted into `itemRect` lies.
     static QRect moreButtonRect(const QRect& itemRect);
-    // The line of the tire number, and the "要確認" chip after it (null when the tire needs no check).
+    // The line of the tire number, the "要確認" chip after it and then the chip of an old tire's age
+    // (each null when the tire has none).
     static QRect titleRect(const QStyleOptionViewItem& option);
     static QRect checkChipRect(const QStyleOptionViewItem& option, const QModelIndex& index);
+    static QRect ageChipRect(const QStyleOptionViewItem& option, const QModelIndex& index);
 
     // The width of one item, the card with its share of the gap (the view's columns set it).
     void setItemWidth(int width) { m_itemWidth = width; }

@@ -26,6 +26,15 @@ QString TireListModel::checkText(const Tire& tire) const {
                                          : toQString(std::string(treadWarningText(found->second)));
 }
 
+void TireListModel::setAgeLimit(const Date& today, int limitYears) {
+    m_today = today;
+    m_ageLimitYears = limitYears;
+}
+
+QString TireListModel::ageText(const Tire& tire) const {
+    return toQString(tireAgeText(tire, m_today, m_ageLimitYears).value_or(std::string()));
+}
+
 int TireListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_tires.size());
 }
@@ -43,6 +52,9 @@ QVariant TireListModel::data(const QModelIndex& index, int role) const {
     }
     if (role == NeedsCheckRole) {
         return checkText(tire);
+    }
+    if (role == AgeRole) {
+        return ageText(tire);
     }
     if (role == ForecastRole) {
         return toQString(m_forecasts.line(tire).value_or(std::string()));
@@ -70,6 +82,9 @@ QVariant TireListModel::data(const QModelIndex& index, int role) const {
         }
         if (const QString check = checkText(tire); !check.isEmpty()) {
             parts.append(QString::fromUtf8(kNeedsCheckMark) + QStringLiteral("：") + check);
+        }
+        if (const QString age = ageText(tire); !age.isEmpty()) {
+            parts.append(age);
         }
         return parts.join(QStringLiteral("、"));
     }

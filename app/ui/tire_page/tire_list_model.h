@@ -30,6 +30,8 @@ public:
         TireIdRole,
         // The warning text of the tire's latest tread reading; empty when it looks right.
         NeedsCheckRole,
+        // "購入から6年" on an old tire; empty on any other.
+        AgeRole,
     };
 
     explicit TireListModel(QObject* parent = nullptr);
@@ -37,6 +39,8 @@ public:
     void setTires(std::vector<Tire> tires, TireLookup lookup, TireForecasts forecasts = {});
     // The tires marked "要確認", shown from the next setTires on; kept until set again.
     void setTiresNeedingCheck(std::unordered_map<std::int64_t, TreadWarning> warnings);
+    // The day and the age limit that mark old tires, shown from the next setTires on.
+    void setAgeLimit(const Date& today, int limitYears);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -48,11 +52,14 @@ public:
 
 private:
     QString checkText(const Tire& tire) const;
+    QString ageText(const Tire& tire) const;
 
     std::vector<Tire> m_tires;
     TireLookup m_lookup;
     std::unordered_map<std::int64_t, TreadWarning> m_needingCheck;
     TireForecasts m_forecasts;
+    Date m_today;
+    int m_ageLimitYears = definitionOf(Setting::tireAgeLimitYears).defaultValue;
 };
 
 } // namespace rolvane

@@ -194,9 +194,11 @@ void TirePage::showTires(bool keepPosition) {
 
     const Date now = today();
     TireForecasts forecasts(createPlans(controller().planInputs(), now));
+    const int ageLimit = controller().setting(Setting::tireAgeLimitYears);
     const TireListChoice choice{toStdString(m_search->text()), m_filter->filter(),
-                                TireOrder(m_order->combo()->currentData().toInt())};
+                                TireOrder(m_order->combo()->currentData().toInt()), ageLimit};
     std::vector<Tire> shown = registerTires(controller().tires(), choice, forecasts, now);
+    m_model->setAgeLimit(now, ageLimit);
     m_model->setTires(std::move(shown),
                       TireLookup(controller().activeInstallations(), controller().treadInspections()),
                       std::move(forecasts));
