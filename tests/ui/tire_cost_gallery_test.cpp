@@ -3,13 +3,13 @@
 // at, not compared).
 #include "app_controller.h"
 #include "fleet/generated_fleet.h"
-#include "gallery_folder.h"
 #include "support/temp_database.h"
+#include "support/ui/application_look.h"
+#include "support/ui/gallery.h"
 #include "ui/charts/figure_table.h"
 #include "ui/common/formats.h"
 #include "ui/plan_page/plan_page.h"
 #include "ui/plan_page/tire_cost_section.h"
-#include "ui/theme.h"
 #include "ui/tire_page/tire_filter_chips.h"
 #include "ui/tire_page/tire_page.h"
 
@@ -32,21 +32,14 @@ struct WindowSize {
 // The screen area beside the navigation rail at 1280x720, and a narrow window (drawer, full width).
 const WindowSize kSizes[] = {{"wide", {1280 - 230, 720}}, {"narrow", {700, 900}}};
 
-void settle() {
-    for (int round = 0; round < 5; ++round) {
-        QApplication::processEvents();
-    }
-}
-
 class TireCostGallery : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { theme::applyTheme(*qApp); }
-
     TireCostGallery() {
         fleet::buildFleet(database.db(), {.vehicles = 12, .years = 7, .fullRecords = true}, today());
         controller.load();
     }
 
+    testing::ScopedTheme look;
     testing::TempDatabase database;
     AppController controller{database.db()};
 };
@@ -57,13 +50,13 @@ TEST_F(TireCostGallery, PlanScreenSection) {
         PlanPage page(controller);
         page.resize(window.size);
         page.show();
-        settle();
+        testing::settle(5);
         auto* scroll = page.findChild<QScrollArea*>();
         TireCostSection* section = page.costSection();
         for (const auto& [part, top] : {std::pair{"", static_cast<QWidget*>(section)},
                                         std::pair{"_table", static_cast<QWidget*>(section->table())}}) {
             scroll->verticalScrollBar()->setValue(top->mapTo(scroll->widget(), QPoint(0, 0)).y() - 16);
-            settle();
+            testing::settle(5);
             EXPECT_TRUE(
                 page.grab().save(testing::galleryFile(QString("plan_costs%1_%2").arg(part, window.name))));
         }
@@ -76,7 +69,7 @@ TEST_F(TireCostGallery, OldTiresOnTheTiresScreen) {
         page.resize(window.size);
         page.show();
         page.filterChips()->chip(TireFilter::old)->click();
-        settle();
+        testing::settle(5);
         ASSERT_GT(page.list()->model()->rowCount(), 0);
         EXPECT_TRUE(page.grab().save(testing::galleryFile(QString("tires_old_%1").arg(window.name))));
     }

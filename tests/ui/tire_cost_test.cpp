@@ -3,6 +3,7 @@
 #include "fleet/generated_fleet.h"
 #include "presentation/tire_cost_texts.h"
 #include "support/temp_database.h"
+#include "support/ui/application_look.h"
 #include "ui/charts/chart_look.h"
 #include "ui/charts/figure_table.h"
 #include "ui/common/file_chooser.h"
@@ -10,7 +11,6 @@
 #include "ui/common/snackbar.h"
 #include "ui/plan_page/plan_page.h"
 #include "ui/plan_page/tire_cost_section.h"
-#include "ui/theme.h"
 #include "ui/tire_page/tire_card_delegate.h"
 #include "ui/tire_page/tire_filter_chips.h"
 #include "ui/tire_page/tire_list_model.h"
@@ -37,8 +37,6 @@ namespace {
 
 class TireCostSectionTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { theme::applyTheme(*qApp); }
-
     ~TireCostSectionTest() override { FileChooser::reset(); }
 
     TireCostSection* showPlanScreen() {
@@ -50,6 +48,7 @@ protected:
         return page->costSection();
     }
 
+    testing::ScopedTheme look;
     testing::TempDatabase database;
     AppController controller{database.db()};
     std::unique_ptr<PlanPage> page;
@@ -148,7 +147,7 @@ TEST_F(TireCostSectionTest, ExportWritesTheTableIntoTheChosenFolder) {
 // A tire bought on the first of this month six years ago is old, one bought five years ago is not
 // until the limit falls.
 TEST(TireAgeOnTheTiresScreen, OldTiresAreMarkedAnnouncedAndFiltered) {
-    theme::applyTheme(*qApp);
+    const testing::ScopedTheme look;
     testing::TempDatabase database;
     AppController controller(database.db());
     const Date now = today();
