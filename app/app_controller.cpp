@@ -4,12 +4,14 @@
 #include "data/store.h"
 #include "data/store_failures.h"
 #include "domain/natural_order.h"
+#include "domain/register_change.h"
 #include "domain/sorted_rows.h"
 #include "presentation/error_text.h"
 #include "services/cost_export.h"
 #include "services/excel_export.h"
 #include "services/purchase_export.h"
 #include "services/spreadsheet_reader.h"
+#include "services/store_choice.h"
 
 #include <algorithm>
 #include <map>
@@ -19,30 +21,15 @@ namespace rolvane {
 
 namespace {
 
-// The loaded lists, as bits of a reload.
-enum List : unsigned {
-    vehicleList = 1u << 0,
-    tireList = 1u << 1,
-    brandList = 1u << 2,
-    readingList = 1u << 3,
-    mountedList = 1u << 4,
-    installationList = 1u << 5,
-    inspectionList = 1u << 6,
-    replacementList = 1u << 7,
-    settingValues = 1u << 8,
-    everyList = (1u << 9) - 1,
-    installationLists = mountedList | installationList,
-};
-
 // What the program's first screen shows: the tires and where they are mounted.
 constexpr unsigned kStartLists = vehicleList | tireList | brandList | mountedList | settingValues;
 
-// Which lists each write can change, for the writes that reload whole lists. A list is stale when a
-// table it reads was written: the readings show unit names and the numbers of the tires installed or
-// removed at them, the installations show tire numbers and unit names, inspections and replacements
-// show tire numbers. Nothing refers to a new vehicle or tire yet, and a vehicle or tire that something
-// refers to is never deleted. New readings, new tires, inspections, replacements and changes of wheel
-// put their changed rows in place instead (the refresh functions below).
+// Which lists each write can change, for the writes that read whole lists again. A list is stale when
+// a table it reads was written: the readings show unit names and the numbers of the tires installed
+// or removed at them, the installations show tire numbers and unit names, inspections and
+// replacements show tire numbers. Nothing refers to a new vehicle or tire yet, and a vehicle or tire
+// that something refers to is never deleted. New readings, new tires, inspections, replacements and
+// changes of wheel name their changed rows instead.
 constexpr unsigned kNewVehicle = vehicleList;
 constexpr unsigned kVehicleEdit = vehicleList | readingList | installationLists;
 constexpr unsigned kVehicleDelete = vehicleList;
@@ -58,6 +45,22 @@ constexpr unsigned kTireDelete = tireList | inspectionList | replacementList;
 // A change of wheel sets the tire's status and writes the vehicle's reading of that day; read whole
 // when the mounted row it starts from is not in the loaded list.
 constexpr unsigned kWheelChange = tireList | readingList | installationLists;
+
+RegisterChange wholeLists(unsigned lists) {
+    RegisterChange change;
+    change.lists = lists;
+    return change;
+}
+
+// A tire mounted, moved or taken off: its row, all its installations, and the readings of the days
+// the change wrote.
+RegisterChange wheelChange(std::int64_t tireId, std::set<VehicleDay> days) {
+    RegisterChange change;
+    change.tires = {tireId};
+    change.tireInstallations = {tireId};
+    change.readingDays = std::move(days);
+    return change;
+}
 constexpr unsigned kInstallationDelete = readingList | installationLists;
 
 std::set<VehicleDay> daysOf(const std::vector<MeterRecord>& records) {
@@ -109,7 +112,7 @@ void ListenerHandle::reset() {
     }
 }
 
-AppController::AppController(Store& store) : m_store(store), m_self(std::make_shared<AppController*>(this)) {
+AppController::AppController(Store& store) : m_store(&store), m_self(std::make_shared<AppController*>(this)) {
     for (const SettingDefinition& definition : settingDefinitions()) {
         m_settings[definition.setting] = definition.defaultValue;
     }
@@ -120,7 +123,15 @@ AppController::~AppController() {
 }
 
 void AppController::load() {
+    // Everything is read anew: what other programs announced until now is in it.
+    m_store->takeAnnouncements();
     reload(everyList);
+}
+
+void AppController::switchTo(Store& store) {
+    m_store = &store;
+    m_loadedLists = 0;
+    load();
 }
 
 void AppController::loadStartLists() {
@@ -135,35 +146,35 @@ void AppController::reload(unsigned lists) {
 void AppController::readLists(unsigned lists) {
     // Screens list vehicles as people count them (2号車 before 10号車); the export keeps the store's order.
     if (lists & vehicleList) {
-        m_vehicles = m_store.vehicles();
+        m_vehicles = m_store->vehicles();
         putInVehicleOrder(m_vehicles);
     }
     if (lists & tireList) {
-        m_tires = m_store.tires();
+        m_tires = m_store->tires();
     }
     if (lists & brandList) {
-        m_brandOptions = m_store.tireBrandOptions();
+        m_brandOptions = m_store->tireBrandOptions();
     }
     if (lists & readingList) {
-        m_meterRows = m_store.meterRows();
+        m_meterRows = m_store->meterRows();
         putInVehicleOrder(m_meterRows);
     }
     if (lists & mountedList) {
-        m_activeInstallations = m_store.activeInstallations();
+        m_activeInstallations = m_store->activeInstallations();
         putInVehicleOrder(m_activeInstallations);
     }
     if (lists & installationList) {
-        m_installationRows = m_store.installationRows();
+        m_installationRows = m_store->installationRows();
     }
     if (lists & inspectionList) {
-        m_treadInspections = m_store.treadInspections();
+        m_treadInspections = m_store->treadInspections();
     }
     if (lists & replacementList) {
-        m_replacementRecords = m_store.replacementRecords();
+        m_replacementRecords = m_store->replacementRecords();
     }
     if (lists & settingValues) {
         for (const SettingDefinition& definition : settingDefinitions()) {
-            m_settings[definition.setting] = m_store.setting(definition.setting);
+            m_settings[definition.setting] = m_store->setting(definition.setting);
         }
     }
     m_loadedLists |= lists;
@@ -183,17 +194,109 @@ void AppController::refreshList(unsigned list, std::vector<Row>& rows, Stale sta
     replaceSortedRows(rows, stale, fresh(), before);
 }
 
-void AppController::refreshTire(std::int64_t id) {
-    refreshList(
-        tireList, m_tires, [&](const Tire& tire) { return tire.id == id; },
-        [&] { return asList(m_store.tire(id)); }, inStoreOrder);
+void AppController::apply(const RegisterChange& change) {
+    readLists(change.lists);
+    // Rows of a list read whole just now are in it already.
+    const auto rowsOf = [&](unsigned list) { return (change.lists & list) == 0; };
+    if (rowsOf(tireList)) {
+        for (const std::int64_t id : change.tires) {
+            refreshList(
+                tireList, m_tires, [&](const Tire& tire) { return tire.id == id; },
+                [&] { return asList(m_store->tire(id)); }, inStoreOrder);
+        }
+    }
+    if (rowsOf(readingList) && !change.readingDays.empty()) {
+        const DaysByDate stale = byDate(change.readingDays);
+        refreshList(
+            readingList, m_meterRows, [&](const MeterRow& row) { return isOnADay(row, stale); },
+            [&] { return m_store->meterRowsOn(change.readingDays); }, inShownOrder);
+    }
+    if (rowsOf(installationLists)) {
+        for (const std::int64_t tireId : change.tireInstallations) {
+            refreshInstallationsOf(tireId);
+        }
+    }
+    if (rowsOf(inspectionList)) {
+        for (const auto& [tireId, date] : change.inspections) {
+            // A second inspection of the tire on one day replaces the first.
+            const std::string day = date.text();
+            refreshList(
+                inspectionList, m_treadInspections,
+                [&](const InspectionRow& row) { return row.tireId == tireId && row.inspectionDate == day; },
+                [&] { return asList(m_store->treadInspection(tireId, date)); }, inStoreOrder);
+        }
+    }
+    if (rowsOf(replacementList)) {
+        for (const std::int64_t id : change.replacements) {
+            refreshList(
+                replacementList, m_replacementRecords,
+                [&](const ReplacementRow& row) { return row.id == id; },
+                [&] { return asList(m_store->replacementRecord(id)); }, inStoreOrder);
+        }
+    }
 }
 
-void AppController::refreshReadings(const std::set<VehicleDay>& days) {
-    const DaysByDate stale = byDate(days);
+void AppController::refreshInstallationsOf(std::int64_t tireId) {
+    const std::vector<InstallationRow> installations = m_store->installationRowsOfTire(tireId);
+    const auto ofTheTire = [&](const InstallationRow& row) { return row.tireId == tireId; };
     refreshList(
-        readingList, m_meterRows, [&](const MeterRow& row) { return isOnADay(row, stale); },
-        [&] { return m_store.meterRowsOn(days); }, inShownOrder);
+        installationList, m_installationRows, ofTheTire, [&] { return installations; }, inStoreOrder);
+    const auto mounted = [&] {
+        std::vector<InstallationRow> rows;
+        std::copy_if(installations.begin(), installations.end(), std::back_inserter(rows),
+                     [](const InstallationRow& row) { return !row.endDate; });
+        return rows;
+    };
+    refreshList(mountedList, m_activeInstallations, ofTheTire, mounted, inShownOrder);
+}
+
+void AppController::commit(const RegisterChange& change) {
+    apply(change);
+    try {
+        m_store->announce(announcementOf(change));
+    } catch (const std::exception&) {
+        // The write is stored; a program that misses the announcement reads everything again when it
+        // connects anew.
+    }
+    // The store's connection takes in other programs' announcements while it runs our statements:
+    // those would otherwise wait for the next one.
+    if (const auto remote = announcedChange()) {
+        apply(*remote);
+    }
+    notifyListeners();
+}
+
+std::optional<RegisterChange> AppController::announcedChange() {
+    const std::vector<std::string> announcements = m_store->takeAnnouncements();
+    if (announcements.empty()) {
+        return std::nullopt;
+    }
+    RegisterChange remote;
+    for (const std::string& announcement : announcements) {
+        // A text this program cannot read names no rows it knows: read everything.
+        remote.include(changeOf(announcement).value_or(wholeLists(everyList)));
+    }
+    return remote;
+}
+
+void AppController::applyAnnouncements() {
+    if (const auto remote = announcedChange()) {
+        apply(*remote);
+        notifyListeners();
+    }
+}
+
+int AppController::announcementSocket() const {
+    return m_store->announcementSocket();
+}
+
+bool AppController::connectionLost() const {
+    return m_store->connectionLost();
+}
+
+void AppController::reconnect() {
+    m_store->reconnect();
+    load();
 }
 
 bool AppController::editsAReading(const std::vector<MeterRecord>& records) const {
@@ -205,32 +308,14 @@ bool AppController::editsAReading(const std::vector<MeterRecord>& records) const
                        [&](const MeterRow& row) { return isOnADay(row, days); });
 }
 
-void AppController::refreshAfterSaving(const std::vector<MeterRecord>& records, bool edits) {
+RegisterChange AppController::readingsChange(const std::vector<MeterRecord>& records, bool edits) {
     // An edit moves the installations that start or end at the reading; a new reading is one row.
     if (edits) {
-        reload(kReadingEdit);
-        return;
+        return wholeLists(kReadingEdit);
     }
-    refreshReadings(daysOf(records));
-    notifyListeners();
-}
-
-void AppController::refreshWheelChange(std::int64_t tireId, const std::set<VehicleDay>& days) {
-    refreshTire(tireId);
-    refreshReadings(days);
-    // Every installation row a change of wheel writes is one of the tire's.
-    const std::vector<InstallationRow> installations = m_store.installationRowsOfTire(tireId);
-    const auto ofTheTire = [&](const InstallationRow& row) { return row.tireId == tireId; };
-    refreshList(
-        installationList, m_installationRows, ofTheTire, [&] { return installations; }, inStoreOrder);
-    const auto mounted = [&] {
-        std::vector<InstallationRow> rows;
-        std::copy_if(installations.begin(), installations.end(), std::back_inserter(rows),
-                     [](const InstallationRow& row) { return !row.endDate; });
-        return rows;
-    };
-    refreshList(mountedList, m_activeInstallations, ofTheTire, mounted, inShownOrder);
-    notifyListeners();
+    RegisterChange change;
+    change.readingDays = daysOf(records);
+    return change;
 }
 
 std::optional<InstallationRow> AppController::mountedRow(std::int64_t installationId) const {
@@ -282,68 +367,67 @@ void AppController::notifyListeners() {
 }
 
 std::int64_t AppController::saveVehicle(const Vehicle& vehicle) {
-    const std::int64_t id = m_store.saveVehicle(vehicle);
-    reload(vehicle.id ? kVehicleEdit : kNewVehicle);
+    const std::int64_t id = m_store->saveVehicle(vehicle);
+    commit(wholeLists(vehicle.id ? kVehicleEdit : kNewVehicle));
     return id;
 }
 
 void AppController::deleteVehicle(std::int64_t id) {
-    m_store.deleteVehicle(id);
-    reload(kVehicleDelete);
+    m_store->deleteVehicle(id);
+    commit(wholeLists(kVehicleDelete));
 }
 
 void AppController::saveMeterRecord(const MeterRecord& record) {
     const bool edits = editsAReading({record});
-    m_store.saveMeterRecord(record);
-    refreshAfterSaving({record}, edits);
+    m_store->saveMeterRecord(record);
+    commit(readingsChange({record}, edits));
 }
 
 void AppController::saveMeterRecords(const std::vector<MeterRecord>& records) {
     const bool edits = editsAReading(records);
-    m_store.saveMeterRecords(records);
-    refreshAfterSaving(records, edits);
+    m_store->saveMeterRecords(records);
+    commit(readingsChange(records, edits));
 }
 
 void AppController::deleteMeterRecord(std::int64_t id) {
-    m_store.deleteMeterRecord(id);
-    reload(kReadingDelete);
+    m_store->deleteMeterRecord(id);
+    commit(wholeLists(kReadingDelete));
 }
 
 void AppController::saveTireBrandOption(const std::string& name) {
-    m_store.saveTireBrandOption(name);
-    reload(kBrandWrite);
+    m_store->saveTireBrandOption(name);
+    commit(wholeLists(kBrandWrite));
 }
 
 int AppController::deleteTireBrandOption(const std::string& name) {
-    const int removed = m_store.deleteTireBrandOption(name);
-    reload(kBrandWrite);
+    const int removed = m_store->deleteTireBrandOption(name);
+    commit(wholeLists(kBrandWrite));
     return removed;
 }
 
 void AppController::setSetting(Setting setting, int value) {
-    m_store.setSetting(setting, value);
-    reload(kSettingWrite);
+    m_store->setSetting(setting, value);
+    commit(wholeLists(kSettingWrite));
 }
 
 std::int64_t AppController::saveTire(const Tire& tire) {
-    const std::int64_t id = m_store.saveTire(tire);
-    if (tire.id) {
-        reload(kTireEdit);
-    } else {
-        refreshTire(id);
-        notifyListeners();
+    const std::int64_t id = m_store->saveTire(tire);
+    RegisterChange change = wholeLists(tire.id ? kTireEdit : 0);
+    if (!tire.id) {
+        change.tires = {id};
     }
+    commit(change);
     return id;
 }
 
 void AppController::saveTires(const std::vector<Tire>& tires) {
-    m_store.saveTires(tires);
-    reload(kNewTires);
+    m_store->saveTires(tires);
+    commit(wholeLists(kNewTires));
 }
 
 void AppController::deleteTire(std::int64_t id) {
-    m_store.deleteTire(id);
-    reload(kTireDelete);
+    m_store->deleteTire(id);
+    commit(wholeLists(kTireDelete));
 }
 
 std::int64_t AppController::saveReplacementRecord(std::int64_t tireId, const Date& date,
@@ -351,84 +435,72 @@ std::int64_t AppController::saveReplacementRecord(std::int64_t tireId, const Dat
                                                   std::optional<std::int64_t> actualDistance,
                                                   std::int64_t plannedDistance, const std::string& notes) {
     const std::int64_t id =
-        m_store.saveReplacementRecord(tireId, date, reason, actualDistance, plannedDistance, notes);
-    refreshList(
-        replacementList, m_replacementRecords, [](const ReplacementRow&) { return false; },
-        [&] { return asList(m_store.replacementRecord(id)); }, inStoreOrder);
-    notifyListeners();
+        m_store->saveReplacementRecord(tireId, date, reason, actualDistance, plannedDistance, notes);
+    RegisterChange change;
+    change.replacements = {id};
+    commit(change);
     return id;
 }
 
 void AppController::saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
                                         const std::string& notes) {
-    m_store.saveTreadInspection(tireId, date, treadDepth, notes);
-    // A second inspection of the tire on one day replaces the first.
-    const std::string day = date.text();
-    refreshList(
-        inspectionList, m_treadInspections,
-        [&](const InspectionRow& row) { return row.tireId == tireId && row.inspectionDate == day; },
-        [&] { return asList(m_store.treadInspection(tireId, date)); }, inStoreOrder);
-    notifyListeners();
+    m_store->saveTreadInspection(tireId, date, treadDepth, notes);
+    RegisterChange change;
+    change.inspections = {{tireId, date}};
+    commit(change);
 }
 
 void AppController::deleteInstallationHistory(std::int64_t installationId) {
-    m_store.deleteInstallationHistory(installationId);
-    reload(kInstallationDelete);
+    m_store->deleteInstallationHistory(installationId);
+    commit(wholeLists(kInstallationDelete));
 }
 
 void AppController::install(const Date& date, std::int64_t odometer, TirePosition position,
                             std::int64_t tireId, std::int64_t vehicleId) {
-    m_store.install(date, odometer, position, tireId, vehicleId);
-    refreshWheelChange(tireId, {{vehicleId, date}});
+    m_store->install(date, odometer, position, tireId, vehicleId);
+    commit(wheelChange(tireId, {{vehicleId, date}}));
 }
 
 void AppController::move(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
                          std::int64_t destinationVehicleId, TirePosition destinationPosition,
                          std::int64_t startOdometer, const std::string& reason) {
     const std::optional<InstallationRow> mounted = mountedRow(installationId);
-    m_store.move(date, installationId, endOdometer, destinationVehicleId, destinationPosition, startOdometer,
-                 reason);
-    if (mounted) {
-        refreshWheelChange(mounted->tireId, {{mounted->vehicleId, date}, {destinationVehicleId, date}});
-    } else {
-        reload(kWheelChange);
-    }
+    m_store->move(date, installationId, endOdometer, destinationVehicleId, destinationPosition, startOdometer,
+                  reason);
+    commit(mounted ? wheelChange(mounted->tireId, {{mounted->vehicleId, date}, {destinationVehicleId, date}})
+                   : wholeLists(kWheelChange));
 }
 
 void AppController::remove(const Date& date, std::int64_t installationId, std::int64_t endOdometer,
                            const std::string& reason) {
     const std::optional<InstallationRow> mounted = mountedRow(installationId);
-    m_store.remove(date, installationId, endOdometer, reason);
-    if (mounted) {
-        refreshWheelChange(mounted->tireId, {{mounted->vehicleId, date}});
-    } else {
-        reload(kWheelChange);
-    }
+    m_store->remove(date, installationId, endOdometer, reason);
+    commit(mounted ? wheelChange(mounted->tireId, {{mounted->vehicleId, date}}) : wholeLists(kWheelChange));
 }
 
 std::optional<std::int64_t> AppController::tireDistanceAt(std::int64_t tireId, const Date& date) {
-    return m_store.tireDistanceAt(tireId, date);
+    return m_store->tireDistanceAt(tireId, date);
 }
 
 std::string AppController::backup(const std::string& folder, const LocalDateTime& now) {
-    return m_store.backup(folder, now);
+    return m_store->backup(folder, now);
 }
 
 void AppController::restore(const std::string& file, const LocalDateTime& now) {
-    m_store.restore(file, now);
-    load();
+    m_store->restore(file, now);
+    commit(wholeLists(everyList));
 }
 
 std::string AppController::exportExcel(const std::string& folder, const Date& today) {
     // The register is written from the loaded lists, which every write keeps current; until all of them
     // have been read (a start whose later reads failed), from the store.
     if (m_loadedLists != everyList) {
-        return rolvane::exportExcel(m_store, folder, today);
+        return rolvane::exportExcel(*m_store, folder, today);
     }
     // The readings sheet lists readings in the store's order, not in the screens' vehicle order.
     std::vector<MeterRow> storeOrderedReadings = m_meterRows;
     std::sort(storeOrderedReadings.begin(), storeOrderedReadings.end(), inStoreOrder);
-    return rolvane::exportExcel(m_store, {planInputs(storeOrderedReadings), m_replacementRecords}, folder,
+    return rolvane::exportExcel(*m_store, {planInputs(storeOrderedReadings), m_replacementRecords}, folder,
                                 today);
 }
 
@@ -447,7 +519,33 @@ std::string AppController::exportTireCosts(const std::string& folder, const Date
 }
 
 std::string AppController::storeLocation() const {
-    return m_store.location();
+    return m_store->location();
+}
+
+void AppController::setStoreChoice(StoreChoice& choice) {
+    m_choice = &choice;
+}
+
+StoreConfig AppController::storeConfig() const {
+    return m_choice ? m_choice->config() : StoreConfig{};
+}
+
+void AppController::switchToServer(const ServerAddress& address, const std::optional<std::string>& password) {
+    switchTo(m_choice->switchToServer(address, password));
+}
+
+void AppController::switchToFile() {
+    switchTo(m_choice->switchToFile());
+}
+
+void AppController::moveFileToServer(const ServerAddress& address,
+                                     const std::optional<std::string>& password) {
+    switchTo(m_choice->moveFileToServer(address, password));
+}
+
+void AppController::testServerConnection(const ServerAddress& address,
+                                         const std::optional<std::string>& password) {
+    StoreChoice::testConnection(address, password);
 }
 
 std::string AppController::failureText(const std::exception& failure) {

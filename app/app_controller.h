@@ -3,6 +3,7 @@
 #include "domain/local_date_time.h"
 #include "domain/purchase_plan.h"
 #include "domain/register_operations.h"
+#include "domain/server_address.h"
 #include "domain/settings.h"
 #include "domain/spreadsheet.h"
 #include "domain/tire_costs.h"
@@ -21,6 +22,8 @@
 namespace rolvane {
 
 class Store;
+class StoreChoice;
+struct RegisterChange;
 
 // Removes its listener when destroyed.
 class ListenerHandle {
@@ -69,6 +72,8 @@ public:
     // Reads every list and both settings in order; notifies once when all are in. A failing read
     // keeps the fields read before it, notifies nobody and throws.
     void load();
+    // Reads everything from another store, which replaces this one's.
+    void switchTo(Store& store);
     // Reads only what the program's first screen shows (vehicles, tires, the mounted tires, brand
     // options and the settings) the same way; load() then reads the rest.
     void loadStartLists();
@@ -102,6 +107,16 @@ public:
     // Reads the store; reloads nothing.
     std::optional<std::int64_t> tireDistanceAt(std::int64_t tireId, const Date& date) override;
 
+    // Brings the lists up to date with what other programs on a shared register announced they
+    // changed; notifies once when anything came.
+    void applyAnnouncements();
+    // The socket to watch for those announcements; -1 for a register nobody else writes.
+    int announcementSocket() const;
+    // Whether the connection to a shared register was lost; reconnect() connects anew and reads
+    // everything, or throws as opening does.
+    bool connectionLost() const;
+    void reconnect();
+
     // The settings screen's files. Backup and export change nothing and do not reload; a restore
     // reloads everything. Each returns the written file's path where there is one.
     std::string backup(const std::string& folder, const LocalDateTime& now);
@@ -117,14 +132,27 @@ public:
     std::string exportTireCosts(const std::string& folder, const Date& today);
     // Where the register lies, as the settings screen shows it.
     std::string storeLocation() const;
+
+    // Where the register may lie, as the settings screen chooses it: the program's file or a shared
+    // register on a server. Without a choice (a controller given one store) only the open store is
+    // offered. Each switch reads everything from the new store; a failed one changes nothing.
+    void setStoreChoice(StoreChoice& choice);
+    bool offersStoreChoice() const { return m_choice != nullptr; }
+    StoreConfig storeConfig() const;
+    void switchToServer(const ServerAddress& address, const std::optional<std::string>& password);
+    void switchToFile();
+    // The file's register copied onto an empty register on the server, which is then opened.
+    void moveFileToServer(const ServerAddress& address, const std::optional<std::string>& password);
+    // Connects to the server and disconnects; throws naming the cause.
+    static void testServerConnection(const ServerAddress& address,
+                                     const std::optional<std::string>& password);
     // The text shown for a caught failure (presentation/error_text.h), with the store's wording of
     // its engine's failures.
     static std::string failureText(const std::exception& failure);
     static std::string failureText(const std::exception_ptr& failure);
 
 private:
-    // Reads the lists whose bits are set (app_controller.cpp names them) in load's order, then
-    // notifies once.
+    // Reads the lists whose bits are set (RegisterList) in load's order, then notifies once.
     void reload(unsigned lists);
     // The same without the notification.
     void readLists(unsigned lists);
@@ -133,24 +161,29 @@ private:
     // The lists the replacement plans are made from, with these readings.
     PlanInputs planInputs(const std::vector<MeterRow>& meterRows) const;
 
-    // The rows a write changed put in their places instead of reading whole lists: the rows of `rows`
-    // that `stale` selects give way to `fresh()`, each placed by the list's order `before`. A list not
-    // read yet is read whole instead. None of the refresh functions notifies unless it says so.
+    // Brings the lists up to date with a write's change: the lists it names are read whole, its rows
+    // are put in their places (a list not read yet is read whole instead). Does not notify.
+    void apply(const RegisterChange& change);
+    // What the other programs announced since the last call, together; nothing when none came.
+    std::optional<RegisterChange> announcedChange();
+    // After this program's write: applies the change, announces it to the other programs on the
+    // register and notifies.
+    void commit(const RegisterChange& change);
+    // The rows of `rows` that `stale` selects give way to `fresh()`, each placed by the list's order
+    // `before`; a list not read yet is read whole instead.
     template <class Row, class Stale, class Fresh, class Before>
     void refreshList(unsigned list, std::vector<Row>& rows, Stale stale, Fresh fresh, Before before);
-    void refreshTire(std::int64_t id);
-    void refreshReadings(const std::set<VehicleDay>& days);
+    // Every installation of the tire, in both installation lists.
+    void refreshInstallationsOf(std::int64_t tireId);
     // Whether saving `records` edits a reading rather than adding new ones; unknown counts as an edit.
     bool editsAReading(const std::vector<MeterRecord>& records) const;
-    // Reloads after an edit, puts new readings in place otherwise; notifies.
-    void refreshAfterSaving(const std::vector<MeterRecord>& records, bool edits);
-    // After a tire was mounted, moved or taken off: the tire, its installations and the readings of
-    // `days`. Notifies.
-    void refreshWheelChange(std::int64_t tireId, const std::set<VehicleDay>& days);
+    // What saving readings changes: whole lists after an edit, the readings of their days otherwise.
+    static RegisterChange readingsChange(const std::vector<MeterRecord>& records, bool edits);
     // The mounted tire's row of the loaded list.
     std::optional<InstallationRow> mountedRow(std::int64_t installationId) const;
 
-    Store& m_store;
+    Store* m_store;
+    StoreChoice* m_choice = nullptr;
     std::vector<Vehicle> m_vehicles;
     std::vector<Tire> m_tires;
     std::vector<std::string> m_brandOptions;

@@ -10,7 +10,7 @@ repetitions=${REPETITIONS:-5}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target rolvane_fleet_generator rolvane_store_benchmark \
-    rolvane_screen_benchmark rolvane_plan_benchmark rolvane app
+    rolvane_server_benchmark rolvane_screen_benchmark rolvane_plan_benchmark rolvane app
 
 mkdir -p "$fleets"
 for scale in small typical large xlarge; do
@@ -25,6 +25,8 @@ options=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_on
 export ROLVANE_FLEETS="$fleets"
 echo; echo "== store: load, floor, plan, writes"
 "$build/bench/rolvane_store_benchmark" "${options[@]}"
+echo; echo "== the large fleet on a throw-away PostgreSQL server beside its file"
+pg_virtualenv -- "$build/bench/rolvane_server_benchmark" "${options[@]}"
 echo; echo "== screens: refresh after a load of the large fleet"
 "$build/bench/rolvane_screen_benchmark" "${options[@]}"
 echo; echo "== plan on the synthetic rows"

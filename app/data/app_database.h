@@ -52,8 +52,6 @@ public:
     void restore(const std::string& file, const LocalDateTime& now) override;
     // The file's path; empty before the store was ever opened.
     std::string location() const override;
-
-protected:
     sql::Connection& connection() override;
 
 private:

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 
 namespace rolvane {
 
@@ -21,7 +22,6 @@ namespace {
 
 const char* const kBackupPrefix = "Rolvane_backup_";
 const char* const kPartialBackupSuffix = ".partial";
-const char* const kTrialSuffix = ".restore_check";
 
 std::string backupFileName(const LocalDateTime& now) {
     char name[64];
@@ -76,25 +76,6 @@ int requireBackupShape(SQLite::Database& copy) {
     return version;
 }
 
-// A temporary database file, removed with its journal when done.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(std::filesystem::path path) : m_path(std::move(path)) { removeAll(); }
-    ~TemporaryFile() { removeAll(); }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    std::string path() const { return m_path.string(); }
-
-private:
-    void removeAll() {
-        std::error_code ignored;
-        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-            std::filesystem::remove(m_path.string() + suffix, ignored);
-        }
-    }
-    std::filesystem::path m_path;
-};
-
 // Checks the chosen file, attached read-only to the trial file's connection, and copies its rows into
 // the program's own schema in `trial`, all in one transaction: the file is read under one lock, so
 // exactly what was checked is copied.
@@ -133,31 +114,23 @@ void putBack(AppDatabase& database, const std::string& databasePath, const std::
     database.open(databasePath);
 }
 
-} // namespace
-
-std::string restoreRowRefusedMessage(std::string_view table, std::int64_t row, std::string_view problem) {
-    return "復元できません：" + std::string(table) + " の " + std::to_string(row) + " 行目" +
-           std::string(problem) + "。";
-}
-
-std::string backupDatabase(AppDatabase& database, const std::string& folder, const LocalDateTime& now) {
+// Writes a backup through `write` under a temporary name and renames it when complete: a backup cut
+// short (killed, a full disk) never lies under a backup's name. An existing file of that name is
+// refused with SQLite's error and kept.
+std::string publishBackup(const std::string& folder, const LocalDateTime& now,
+                          const std::function<void(const std::filesystem::path&)>& write) {
     const std::filesystem::path path = std::filesystem::path(folder) / backupFileName(now);
-    // Written under another name and renamed when complete: a backup cut short (killed, a full disk)
-    // never lies under a backup's name.
     std::filesystem::path temporary = path;
     temporary += kPartialBackupSuffix;
-    SQLite::Statement vacuum(database.db(), "VACUUM INTO ?");
     fault_injection::reach("backup");
     if (std::filesystem::exists(path)) {
-        // What SQLite answers for VACUUM INTO a file that exists; the rename below would not replace it
+        // What SQLite answers for VACUUM INTO a file that exists; the rename would not replace it
         // either.
         throw SQLite::Exception("output file already exists", SQLITE_ERROR);
     }
-    // An absolute name is never taken for a "file:" URI.
-    vacuum.bind(1, std::filesystem::absolute(temporary).string());
     try {
         removeWithJournal(temporary);
-        vacuum.exec();
+        write(temporary);
         durable::publishNew(temporary, path);
     } catch (...) {
         removeWithJournal(temporary);
@@ -166,9 +139,60 @@ std::string backupDatabase(AppDatabase& database, const std::string& folder, con
     return path.string();
 }
 
+} // namespace
+
+TemporaryDatabaseFile::TemporaryDatabaseFile(std::filesystem::path path) : m_path(std::move(path)) {
+    removeAll();
+}
+
+TemporaryDatabaseFile::~TemporaryDatabaseFile() {
+    removeAll();
+}
+
+void TemporaryDatabaseFile::removeAll() {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        std::filesystem::remove(m_path.string() + suffix, ignored);
+    }
+}
+
+CheckedBackup::CheckedBackup(const std::string& file, const std::string& trialPath) : m_file(trialPath) {
+    copyChecked(file, m_file.path());
+    requireLoadable(m_store, m_file.path());
+}
+
+CheckedBackup::~CheckedBackup() {
+    // Closed before its file goes.
+    m_store.close();
+}
+
+std::string restoreRowRefusedMessage(std::string_view table, std::int64_t row, std::string_view problem) {
+    return "復元できません：" + std::string(table) + " の " + std::to_string(row) + " 行目" +
+           std::string(problem) + "。";
+}
+
+std::string backupDatabase(AppDatabase& database, const std::string& folder, const LocalDateTime& now) {
+    SQLite::Statement vacuum(database.db(), "VACUUM INTO ?");
+    return publishBackup(folder, now, [&](const std::filesystem::path& temporary) {
+        // An absolute name is never taken for a "file:" URI.
+        vacuum.bind(1, std::filesystem::absolute(temporary).string());
+        vacuum.exec();
+    });
+}
+
+std::string writeBackup(const std::string& folder, const LocalDateTime& now,
+                        const std::function<void(AppDatabase&)>& fill) {
+    return publishBackup(folder, now, [&](const std::filesystem::path& temporary) {
+        AppDatabase file;
+        file.open(temporary.string());
+        fill(file);
+        file.close();
+    });
+}
+
 void removeInterruptedFiles(const std::string& databasePath) {
     const std::filesystem::path database(databasePath);
-    const std::string trial = database.filename().string() + kTrialSuffix;
+    const std::string trial = database.filename().string() + kRestoreTrialSuffix;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(database.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
@@ -186,10 +210,7 @@ void restoreDatabase(AppDatabase& database, const std::string& file, const Local
     // Nothing is read or written for a closed store.
     database.db();
     const std::string databasePath = database.path().value_or("");
-    const TemporaryFile trialFile(databasePath + kTrialSuffix);
-    copyChecked(file, trialFile.path());
-    AppDatabase trial;
-    requireLoadable(trial, trialFile.path());
+    CheckedBackup checked(file, databasePath + kRestoreTrialSuffix);
 
     fault_injection::reach("safety-backup");
     const std::string savedPath =
@@ -197,7 +218,7 @@ void restoreDatabase(AppDatabase& database, const std::string& file, const Local
     bool replaced = false;
     try {
         fault_injection::reach("replace");
-        copyDatabase(trial.db(), database.db());
+        copyDatabase(checked.store().db(), database.db());
         replaced = true;
         database.close();
         fault_injection::reach("reopen");

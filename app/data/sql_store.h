@@ -58,10 +58,11 @@ public:
                 const std::string& reason) override;
     void deleteInstallationHistory(std::int64_t installationId) override;
 
-protected:
-    explicit SqlStore(const sql::Dialect& dialect) : m_dialect(dialect) {}
     // The open connection; StateError(kDatabaseClosedMessage) when the store is closed.
     virtual sql::Connection& connection() = 0;
+
+protected:
+    explicit SqlStore(const sql::Dialect& dialect) : m_dialect(dialect) {}
     const sql::Dialect& dialect() const { return m_dialect; }
 
 private:

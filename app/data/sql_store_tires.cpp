@@ -126,8 +126,14 @@ void SqlStore::saveTreadInspection(std::int64_t tireId, const Date& date, double
     // the history do not change it.
     sql::Transaction transaction(db, sql::TransactionKind::write);
     const auto distance = tireDistanceAt(tireId, date);
-    sql::execute(db, dialect().saveInspection,
-                 {tireId, date.text(), treadDepth, optionalValue(distance), checkedText(trim(notes))});
+    // One inspection a tire and day: the new one replaces the old, with a new id.
+    sql::execute(db, "DELETE FROM tread_inspections WHERE tire_id=? AND inspection_date=?",
+                 {tireId, date.text()});
+    sql::execute(
+        db,
+        "INSERT INTO tread_inspections (tire_id, inspection_date, tread_depth, tire_distance, notes) "
+        "VALUES (?, ?, ?, ?, ?)",
+        {tireId, date.text(), treadDepth, optionalValue(distance), checkedText(trim(notes))});
     transaction.commit();
 }
 

@@ -46,6 +46,18 @@ public:
     virtual void restore(const std::string& file, const LocalDateTime& now) = 0;
     // Where the register lies, as the settings screen shows it.
     virtual std::string location() const = 0;
+
+    // A register shared with other programs (the file is not): tells them what a committed write
+    // changed, as announcementOf (domain/register_change.h) writes it.
+    virtual void announce(const std::string& /*announcement*/) {}
+    // What the other programs announced since the last call.
+    virtual std::vector<std::string> takeAnnouncements() { return {}; }
+    // A socket that becomes readable when another program announces a change; -1 for none.
+    virtual int announcementSocket() const { return -1; }
+    // Whether the connection to a shared register was lost; reconnect() connects anew and throws as
+    // opening does.
+    virtual bool connectionLost() const { return false; }
+    virtual void reconnect() {}
 };
 
 } // namespace rolvane

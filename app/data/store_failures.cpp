@@ -1,5 +1,6 @@
 #include "data/store_failures.h"
 
+#include "data/sql/pg_connection.h"
 #include "domain/errors.h"
 
 #include <SQLiteCpp/Exception.h>
@@ -7,7 +8,26 @@
 
 namespace rolvane {
 
+namespace {
+
+const char* serverExplanation(const sql::ServerError& failure) {
+    if (failure.connectionLost()) {
+        return "共有サーバーに接続できないため、処理できませんでした。保存されていません。ネットワークとサー"
+               "バー"
+               "を確認してください。";
+    }
+    if (failure.sqlState() == "42501") {
+        return "共有サーバーのデータベースに必要な権限がありません。管理者に確認してください。";
+    }
+    return nullptr;
+}
+
+} // namespace
+
 const char* storeFailureExplanation(const std::exception& exception) {
+    if (const auto* serverFailure = dynamic_cast<const sql::ServerError*>(&exception)) {
+        return serverExplanation(*serverFailure);
+    }
     const auto* sqliteFailure = dynamic_cast<const SQLite::Exception*>(&exception);
     if (!sqliteFailure) {
         return nullptr;

@@ -3,9 +3,12 @@
 #include "app_controller.h"
 #include "data/backup_restore.h"
 #include "data/durable_files.h"
+#include "main/store_startup.h"
+#include "services/store_choice.h"
 
 #include "ui/common/snackbar.h"
 #include "ui/shell/app_shell.h"
+#include "ui/shell/register_watch.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -25,6 +28,13 @@ void registerSupportFolder() {
     QCoreApplication::setOrganizationName(QString());
     AppDatabase::setSupportFolderProvider(
         [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(); });
+}
+
+// <config folder>/rolvane/store.conf: which register this user's program opens.
+std::string storeConfigPath() {
+    return (QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+            QStringLiteral("/store.conf"))
+        .toStdString();
 }
 
 // How long the window may take to reach the screen before the rest is read anyway.
@@ -53,13 +63,13 @@ void loadTheRestOnceShown(QWidget* frame, AppController& controller, int waitsLe
 QWidget* startApplication(int, const char* const*) {
     registerSupportFolder();
     durable::failOversizedWrites();
-    AppDatabase& database = AppDatabase::instance();
-    database.open();
-    removeInterruptedFiles(*database.path());
-    // Lives as long as the program, like the store.
-    static AppController controller(database);
+    // The choice, the stores and the controller live as long as the program.
+    static StoreChoice choice(AppDatabase::instance(), storeConfigPath());
+    static AppController controller(openChosenStore(choice));
+    controller.setStoreChoice(choice);
     controller.loadStartLists();
     QWidget* frame = createFrame(controller);
+    new RegisterWatch(controller, frame);
     loadTheRestOnceShown(frame, controller);
     return frame;
 }

@@ -44,7 +44,7 @@ const std::array<TirePosition, 6> kWheels{TirePosition::frontLeft,      TirePosi
 // The sample's own tire details around the shared writer.
 class FleetWriter : public fleet::FleetWriter {
 public:
-    FleetWriter(AppDatabase& database, const Date& today)
+    FleetWriter(SqlStore& database, const Date& today)
         : fleet::FleetWriter(database, today.firstOfMonthPlus(-kMonths).lastOfMonth()) {}
 
     void addTrucksAndReadings(SampleFleet& fleet) {
@@ -112,7 +112,7 @@ std::optional<std::int64_t> unitPriceFor(int wheel, std::size_t truck, bool larg
 
 } // namespace
 
-SampleFleet buildSampleFleet(AppDatabase& database, const Date& today) {
+SampleFleet buildSampleFleet(SqlStore& database, const Date& today) {
     SampleFleet fleet;
     FleetWriter writer(database, today);
     for (const char* brand : kBrands) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/app_database.h"
+#include "data/sql_store.h"
 #include "domain/date.h"
 
 #include <cstdint>
@@ -22,6 +22,6 @@ struct SampleFleet {
 // month-end readings ending with the month before `today`, rotations, a seasonal change with its
 // return, tread inspections, a replacement with the worn tire disposed, spares, stored sets, and
 // tires with an unknown start distance or no next unit price. Deterministic for a given `today`.
-SampleFleet buildSampleFleet(AppDatabase& database, const Date& today);
+SampleFleet buildSampleFleet(SqlStore& database, const Date& today);
 
 } // namespace rolvane::testing

@@ -6,16 +6,12 @@ namespace rolvane::testing {
 
 namespace {
 
-std::int64_t singleId(AppDatabase& db, const char* sql, std::int64_t id, std::string_view text = {}) {
-    SQLite::Statement query(db.db(), sql);
-    query.bind(1, id);
-    if (query.getBindParameterCount() > 1) {
-        query.bind(2, std::string(text));
-    }
-    if (!query.executeStep()) {
+std::int64_t singleId(SqlStore& db, const char* sql, std::vector<Value> values) {
+    const auto id = sql::firstInt(db.connection(), sql, std::move(values));
+    if (!id) {
         throw std::runtime_error(std::string("no row for: ") + sql);
     }
-    return query.getColumn(0).getInt64();
+    return *id;
 }
 
 } // namespace
@@ -35,49 +31,43 @@ Tire newTire(const std::string& number, std::optional<std::int64_t> initialDista
     return tire;
 }
 
-std::int64_t addVehicle(AppDatabase& db, const std::string& unitName, bool active) {
+std::int64_t addVehicle(SqlStore& db, const std::string& unitName, bool active) {
     return db.saveVehicle(Vehicle{std::nullopt, unitName, "品川 100 あ 12-34", "", active});
 }
 
-std::int64_t addTire(AppDatabase& db, const std::string& number,
-                     std::optional<std::int64_t> initialDistance) {
+std::int64_t addTire(SqlStore& db, const std::string& number, std::optional<std::int64_t> initialDistance) {
     return db.saveTire(newTire(number, initialDistance));
 }
 
-void addReading(AppDatabase& db, std::int64_t vehicleId, std::string_view date, std::int64_t odometer,
+void addReading(SqlStore& db, std::int64_t vehicleId, std::string_view date, std::int64_t odometer,
                 bool confirmedZero) {
     db.saveMeterRecord(MeterRecord{vehicleId, day(date), odometer, confirmedZero});
 }
 
-std::int64_t openInstallationOf(AppDatabase& db, std::int64_t tireId) {
-    return singleId(db, "SELECT id FROM installations WHERE tire_id=? AND end_date IS NULL", tireId);
+std::int64_t openInstallationOf(SqlStore& db, std::int64_t tireId) {
+    return singleId(db, "SELECT id FROM installations WHERE tire_id=? AND end_date IS NULL", {tireId});
 }
 
-std::int64_t readingId(AppDatabase& db, std::int64_t vehicleId, std::string_view date) {
-    return singleId(db, "SELECT id FROM meter_records WHERE vehicle_id=? AND record_date=?", vehicleId, date);
+std::int64_t readingId(SqlStore& db, std::int64_t vehicleId, std::string_view date) {
+    return singleId(db, "SELECT id FROM meter_records WHERE vehicle_id=? AND record_date=?",
+                    {vehicleId, std::string(date)});
 }
 
-void insertRawInstallation(AppDatabase& db, const RawInstallation& row) {
-    SQLite::Statement insert(db.db(), "INSERT INTO installations(tire_id, vehicle_id, position, start_date, "
-                                      "start_odometer, end_date, end_odometer, removal_reason) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.bind(1, row.tireId);
-    insert.bind(2, row.vehicleId);
-    insert.bind(3, row.position);
-    insert.bind(4, row.startDate);
-    insert.bind(5, row.startOdometer);
-    if (row.endDate) {
-        insert.bind(6, *row.endDate);
-        insert.bind(8, "保管");
-    }
-    if (row.endOdometer) {
-        insert.bind(7, *row.endOdometer);
-    }
-    insert.exec();
+void insertRawInstallation(SqlStore& db, const RawInstallation& row) {
+    const auto optionalText = [](const std::optional<std::string>& text) {
+        return text ? Value(*text) : Value();
+    };
+    sql::execute(
+        db.connection(),
+        "INSERT INTO installations(tire_id, vehicle_id, position, start_date, start_odometer, end_date, "
+        "end_odometer, removal_reason) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {row.tireId, row.vehicleId, row.position, row.startDate, row.startOdometer, optionalText(row.endDate),
+         row.endOdometer ? Value(*row.endOdometer) : Value(),
+         row.endDate ? Value(std::string("保管")) : Value()});
 }
 
-void execSql(AppDatabase& db, const std::string& sql) {
-    db.db().exec(sql);
+void execSql(SqlStore& db, const std::string& sql) {
+    sql::execute(db.connection(), sql);
 }
 
 } // namespace rolvane::testing

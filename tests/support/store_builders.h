@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/app_database.h"
+#include "data/sql_store.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,16 +15,16 @@ Date day(std::string_view text);
 // A new stored summer tire with a replacement distance of 50,000 km.
 Tire newTire(const std::string& number, std::optional<std::int64_t> initialDistance = 0);
 
-std::int64_t addVehicle(AppDatabase& db, const std::string& unitName, bool active = true);
-std::int64_t addTire(AppDatabase& db, const std::string& number,
+std::int64_t addVehicle(SqlStore& db, const std::string& unitName, bool active = true);
+std::int64_t addTire(SqlStore& db, const std::string& number,
                      std::optional<std::int64_t> initialDistance = 0);
-void addReading(AppDatabase& db, std::int64_t vehicleId, std::string_view date, std::int64_t odometer,
+void addReading(SqlStore& db, std::int64_t vehicleId, std::string_view date, std::int64_t odometer,
                 bool confirmedZero = false);
 
 // The id of the tire's open installation; throws when it has none.
-std::int64_t openInstallationOf(AppDatabase& db, std::int64_t tireId);
+std::int64_t openInstallationOf(SqlStore& db, std::int64_t tireId);
 // The id of the vehicle's reading on that date; throws when it has none.
-std::int64_t readingId(AppDatabase& db, std::int64_t vehicleId, std::string_view date);
+std::int64_t readingId(SqlStore& db, std::int64_t vehicleId, std::string_view date);
 // An installation row written straight into the table, past the store's checks and without its
 // readings: the shape of old or damaged data.
 struct RawInstallation {
@@ -36,8 +36,8 @@ struct RawInstallation {
     std::optional<std::string> endDate = std::nullopt;
     std::optional<std::int64_t> endOdometer = std::nullopt;
 };
-void insertRawInstallation(AppDatabase& db, const RawInstallation& row);
-// Runs raw SQL, for states the store's writes cannot reach (damaged or old data).
-void execSql(AppDatabase& db, const std::string& sql);
+void insertRawInstallation(SqlStore& db, const RawInstallation& row);
+// Runs one raw SQL statement, for states the store's writes cannot reach (damaged or old data).
+void execSql(SqlStore& db, const std::string& sql);
 
 } // namespace rolvane::testing

@@ -1,8 +1,5 @@
 #include "fleet/fleet_writer.h"
 
-#include "data/record_rows.h"
-#include "data/statement_row.h"
-
 #include <cstdio>
 
 namespace rolvane::fleet {
@@ -15,9 +12,7 @@ std::int64_t FleetWriter::addTire(Tire tire) {
 }
 
 Tire FleetWriter::tire(std::int64_t id) const {
-    SQLite::Statement query(m_db.db(), "SELECT * FROM tires WHERE id=?");
-    query.bind(1, id);
-    return collectRows<Tire>(query, [](const RowMap& row) { return recordFromRow<Tire>(row); }).at(0);
+    return m_db.tire(id).value();
 }
 
 void FleetWriter::dispose(std::int64_t id) {
@@ -27,9 +22,9 @@ void FleetWriter::dispose(std::int64_t id) {
 }
 
 std::int64_t FleetWriter::openInstallation(std::int64_t tireId) const {
-    SQLite::Statement query(m_db.db(), "SELECT id FROM installations WHERE tire_id=? AND end_date IS NULL");
-    query.bind(1, tireId);
-    return AppDatabase::firstIntValue(query).value_or(0);
+    return sql::firstInt(m_db.connection(),
+                         "SELECT id FROM installations WHERE tire_id=? AND end_date IS NULL", {tireId})
+        .value_or(0);
 }
 
 void FleetWriter::install(std::size_t vehicle, std::int64_t vehicleId, int month, TirePosition position,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/app_database.h"
+#include "data/sql_store.h"
 #include "domain/date.h"
 
 #include <cstdint>
@@ -15,10 +15,10 @@ namespace rolvane::fleet {
 // with the reading of that day.
 class FleetWriter {
 public:
-    FleetWriter(AppDatabase& database, const Date& firstMonthEnd)
+    FleetWriter(SqlStore& database, const Date& firstMonthEnd)
         : m_db(database), m_firstMonthEnd(firstMonthEnd) {}
 
-    AppDatabase& database() const { return m_db; }
+    SqlStore& database() const { return m_db; }
     const Date& firstMonthEnd() const { return m_firstMonthEnd; }
     // Month-end date `month` months after the first reading.
     Date monthEnd(int month) const { return m_firstMonthEnd.firstOfMonthPlus(month).lastOfMonth(); }
@@ -53,7 +53,7 @@ public:
 private:
     std::int64_t openInstallation(std::int64_t tireId) const;
 
-    AppDatabase& m_db;
+    SqlStore& m_db;
     Date m_firstMonthEnd;
     std::map<std::pair<std::size_t, int>, std::int64_t> m_odometers;
     int m_serial = 0;

@@ -45,7 +45,7 @@ struct Truck {
 
 class Generator {
 public:
-    Generator(AppDatabase& database, const FleetScale& scale, const Date& today)
+    Generator(SqlStore& database, const FleetScale& scale, const Date& today)
         : m_writer(database, today.firstOfMonthPlus(-scale.years * 12).lastOfMonth()),
           m_months(scale.years * 12), m_fullRecords(scale.fullRecords),
           m_trucks(std::size_t(scale.vehicles)) {
@@ -97,7 +97,7 @@ private:
     }
 
     void addVehiclesAndReadings() {
-        AppDatabase& db = m_writer.database();
+        SqlStore& db = m_writer.database();
         for (std::size_t v = 0; v < m_trucks.size(); ++v) {
             Truck& truck = m_trucks[v];
             truck.large = v % 3 != 2;
@@ -319,7 +319,7 @@ std::optional<FleetScale> namedScale(std::string_view name) {
     return std::nullopt;
 }
 
-void buildFleet(AppDatabase& database, const FleetScale& scale, const Date& today) {
+void buildFleet(SqlStore& database, const FleetScale& scale, const Date& today) {
     Generator(database, scale, today).run();
 }
 

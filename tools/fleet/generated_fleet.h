@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/app_database.h"
+#include "data/sql_store.h"
 #include "domain/date.h"
 
 #include <optional>
@@ -25,6 +25,6 @@ std::optional<FleetScale> namedScale(std::string_view name);
 // spare per vehicle, yearly rotations, winter sets on every fourth vehicle, spares swapped between
 // vehicles, quarterly inspections, worn tires replaced and disposed, and a little stock.
 // Deterministic for given arguments.
-void buildFleet(AppDatabase& database, const FleetScale& scale, const Date& today);
+void buildFleet(SqlStore& database, const FleetScale& scale, const Date& today);
 
 } // namespace rolvane::fleet

@@ -21,6 +21,7 @@
 #include "ui/settings_page/brand_options_card.h"
 #include "ui/settings_page/card_heading.h"
 #include "ui/settings_page/import_wizard.h"
+#include "ui/settings_page/store_location_form.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -123,6 +124,11 @@ QWidget* SettingsPage::createStorageCard() {
     QHBoxLayout* row =
         createCardHeading(card, QStringLiteral("folder"), QStringLiteral("データ保存先"), m_databasePath);
     card->body()->addLayout(row);
+    // A program given a single store (the tests) offers no other.
+    if (controller().offersStoreChoice()) {
+        m_storeLocation = new StoreLocationForm(controller(), card);
+        card->body()->addWidget(m_storeLocation);
+    }
     return card;
 }
 

@@ -16,6 +16,7 @@ namespace rolvane {
 
 class AppController;
 class BrandOptionsCard;
+class StoreLocationForm;
 
 // "設定・バックアップ": the prediction settings and the order lead time, the brand options, where the
 // database lies, and the manual backup, the restore and the Excel export.
@@ -30,6 +31,8 @@ public:
     QComboBox* settingBox(Setting setting) const { return m_settingBoxes.at(setting); }
     BrandOptionsCard* brandOptionsCard() const { return m_brandOptions; }
     QLabel* databasePathLabel() const { return m_databasePath; }
+    // Null when the program offers no other store.
+    StoreLocationForm* storeLocationForm() const { return m_storeLocation; }
     QPushButton* backupButton() const { return m_backup; }
     QPushButton* restoreButton() const { return m_restore; }
     QPushButton* exportButton() const { return m_export; }
@@ -61,6 +64,7 @@ private:
     std::map<Setting, QComboBox*> m_settingBoxes;
     BrandOptionsCard* m_brandOptions = nullptr;
     QLabel* m_databasePath = nullptr;
+    StoreLocationForm* m_storeLocation = nullptr;
     QPushButton* m_backup = nullptr;
     QPushButton* m_restore = nullptr;
     QPushButton* m_export = nullptr;

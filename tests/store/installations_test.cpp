@@ -1,7 +1,7 @@
 // Mounting, moving, removing and pruning a tire's chain of installations.
 #include "support/failure_kind.h"
 #include "support/store_builders.h"
-#include "support/temp_database.h"
+#include "support/test_store.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ protected:
         return rows;
     }
 
-    testing::TempDatabase store;
+    testing::TestStore store;
     std::int64_t truck = 0;
     std::int64_t otherTruck = 0;
     std::int64_t tire = 0;

@@ -1,7 +1,7 @@
 // The distance a tire has run up to a date, and the inspections that freeze it.
 #include "support/failure_kind.h"
 #include "support/store_builders.h"
-#include "support/temp_database.h"
+#include "support/test_store.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@ using testing::addVehicle;
 using testing::day;
 
 using History =
-    std::function<void(AppDatabase&, std::int64_t truckA, std::int64_t truckB, std::int64_t tire)>;
+    std::function<void(SqlStore&, std::int64_t truckA, std::int64_t truckB, std::int64_t tire)>;
 
-void mountedTenToTwentyFiveThousand(AppDatabase& db, std::int64_t truckA, std::int64_t, std::int64_t tire) {
+void mountedTenToTwentyFiveThousand(SqlStore& db, std::int64_t truckA, std::int64_t, std::int64_t tire) {
     db.install(day("2024-01-10"), 10000, TirePosition::frontLeft, tire, truckA);
     db.remove(day("2024-03-10"), testing::openInstallationOf(db, tire), 25000, "保管");
 }
@@ -38,54 +38,54 @@ void PrintTo(const DistanceCase& c, std::ostream* os) {
 const DistanceCase kCases[] = {
     {"ClosedPeriod", 1000, mountedTenToTwentyFiveThousand, "2024-06-01", 16000},
     {"LaterSparePeriodAddsNothing", 1000,
-     [](AppDatabase& db, std::int64_t a, std::int64_t b, std::int64_t tire) {
+     [](SqlStore& db, std::int64_t a, std::int64_t b, std::int64_t tire) {
          mountedTenToTwentyFiveThousand(db, a, b, tire);
          db.install(day("2024-03-10"), 25000, TirePosition::spare, tire, a);
          db.remove(day("2024-05-10"), testing::openInstallationOf(db, tire), 40000, "保管");
      },
      "2024-06-01", 16000},
     {"RunningPeriodCountsToTheLastReadingBeforeTheDate", 1000,
-     [](AppDatabase& db, std::int64_t a, std::int64_t, std::int64_t tire) {
+     [](SqlStore& db, std::int64_t a, std::int64_t, std::int64_t tire) {
          db.install(day("2024-01-10"), 10000, TirePosition::frontLeft, tire, a);
          addReading(db, a, "2024-02-10", 12000);
          addReading(db, a, "2024-04-10", 15000);
      },
      "2024-03-01", 3000},
     {"RunningPeriodWithoutALaterReadingAddsNothing", 1000,
-     [](AppDatabase& db, std::int64_t a, std::int64_t b, std::int64_t tire) {
+     [](SqlStore& db, std::int64_t a, std::int64_t b, std::int64_t tire) {
          mountedTenToTwentyFiveThousand(db, a, b, tire);
          db.install(day("2024-05-01"), 25000, TirePosition::frontLeft, tire, a);
          addReading(db, a, "2024-07-01", 30000);
      },
      "2024-06-01", 16000},
     {"ReadingBeforeTheStartIsNeverUsed", 1000,
-     [](AppDatabase& db, std::int64_t a, std::int64_t, std::int64_t tire) {
+     [](SqlStore& db, std::int64_t a, std::int64_t, std::int64_t tire) {
          addReading(db, a, "2024-04-01", 30000);
          testing::insertRawInstallation(db, {tire, a, "frontLeft", "2024-05-01", 25000});
      },
      "2024-06-01", 1000},
     {"PeriodEndingOnTheDateCounts", 1000, mountedTenToTwentyFiveThousand, "2024-03-10", 16000},
     {"PeriodEndingOnTheDateCountsItsEndValue", 1000,
-     [](AppDatabase& db, std::int64_t a, std::int64_t, std::int64_t tire) {
+     [](SqlStore& db, std::int64_t a, std::int64_t, std::int64_t tire) {
          // Old data without a reading on the day of the removal.
          addReading(db, a, "2024-02-10", 20000);
          testing::insertRawInstallation(db, {tire, a, "frontLeft", "2024-01-10", 10000, "2024-03-10", 25000});
      },
      "2024-03-10", 16000},
     {"PeriodStartingOnTheDateCountsFromItsStartValue", 1000,
-     [](AppDatabase& db, std::int64_t a, std::int64_t, std::int64_t tire) {
+     [](SqlStore& db, std::int64_t a, std::int64_t, std::int64_t tire) {
          addReading(db, a, "2024-03-10", 10400);
          testing::insertRawInstallation(db, {tire, a, "frontLeft", "2024-03-10", 10000});
      },
      "2024-03-10", 1400},
     {"PeriodStartingAfterTheDateIsLeftOut", 1000,
-     [](AppDatabase& db, std::int64_t a, std::int64_t, std::int64_t tire) {
+     [](SqlStore& db, std::int64_t a, std::int64_t, std::int64_t tire) {
          addReading(db, a, "2024-03-01", 9000);
          testing::insertRawInstallation(db, {tire, a, "frontLeft", "2024-03-11", 8000});
      },
      "2024-03-10", 1000},
     {"DistanceComesFromEachVehicleMountedOn", 1000,
-     [](AppDatabase& db, std::int64_t a, std::int64_t b, std::int64_t tire) {
+     [](SqlStore& db, std::int64_t a, std::int64_t b, std::int64_t tire) {
          db.install(day("2024-01-10"), 10000, TirePosition::frontLeft, tire, a);
          db.move(day("2024-02-10"), testing::openInstallationOf(db, tire), 14000, b,
                  TirePosition::rearLeftOuter, 100000, "車両移動");
@@ -94,7 +94,7 @@ const DistanceCase kCases[] = {
      },
      "2024-03-15", 8000},
     {"RunningSparePeriodAddsNothing", 0,
-     [](AppDatabase& db, std::int64_t a, std::int64_t, std::int64_t tire) {
+     [](SqlStore& db, std::int64_t a, std::int64_t, std::int64_t tire) {
          db.install(day("2024-01-10"), 10000, TirePosition::spare, tire, a);
          addReading(db, a, "2024-02-10", 12000);
      },
@@ -107,8 +107,8 @@ class TireDistance : public ::testing::TestWithParam<DistanceCase> {};
 
 TEST_P(TireDistance, AddsTheOdometerDifferencesOfItsMountings) {
     const DistanceCase& c = GetParam();
-    testing::TempDatabase store;
-    AppDatabase& db = store.db();
+    testing::TestStore store;
+    SqlStore& db = store.db();
     const std::int64_t truckA = addVehicle(db, "1号車");
     const std::int64_t truckB = addVehicle(db, "2号車");
     const std::int64_t tire = addTire(db, "T1", c.initialDistance);
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Histories, TireDistance, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TireDistanceFailure, PositionThatNamesNoValue) {
-    testing::TempDatabase store;
+    testing::TestStore store;
     const std::int64_t truck = addVehicle(store.db(), "1号車");
     const std::int64_t tire = addTire(store.db(), "T1");
     testing::insertRawInstallation(store.db(), {tire, truck, "frontleft", "2024-03-10", 10000});
@@ -136,7 +136,7 @@ protected:
         store->install(day("2024-01-10"), 10000, TirePosition::frontLeft, tire, truck);
         addReading(store.db(), truck, "2024-02-10", 12000);
     }
-    testing::TempDatabase store;
+    testing::TestStore store;
     std::int64_t truck = 0;
     std::int64_t tire = 0;
 };

@@ -4,6 +4,7 @@
 #include "fleet/generated_fleet.h"
 #include "support/store_builders.h"
 #include "support/temp_database.h"
+#include "support/test_store.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ std::vector<std::string> split(const std::optional<std::string>& joined) {
 }
 
 TEST(Reads, ListOrders) {
-    testing::TempDatabase store;
-    AppDatabase& db = store.db();
+    testing::TestStore store;
+    SqlStore& db = store.db();
     for (const char* unit : {"2号車", "A1", "10号車"}) {
         addVehicle(db, unit);
     }
@@ -64,7 +65,7 @@ TEST(Reads, ListOrders) {
 class MeterAndHistoryReads : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppDatabase& db = store.db();
+        SqlStore& db = store.db();
         truckA = addVehicle(db, "1号車");
         truckB = addVehicle(db, "2号車");
         t1 = addTire(db, "T1");
@@ -79,7 +80,7 @@ protected:
         addReading(db, truckB, "2024-06-01", 60000);
     }
 
-    testing::TempDatabase store;
+    testing::TestStore store;
     std::int64_t truckA = 0, truckB = 0, t1 = 0, t2 = 0;
 };
 
@@ -111,6 +112,7 @@ TEST_F(MeterAndHistoryReads, ReadingOnAStartDateWithAnotherValueIsNotInUse) {
 // correlated subqueries, order of the tire numbers included, on a fleet with rotations, moves and
 // seasonal sets, plus an installation that starts and ends at one reading.
 TEST(Reads, MeterRowUsageEqualsTheCorrelatedCount) {
+    // The reference is SQLite's own GROUP_CONCAT.
     testing::TempDatabase store;
     fleet::buildFleet(store.db(), {4, 2}, day("2025-03-15"));
     const std::int64_t tire = addTire(store.db(), "ZERO");
@@ -161,7 +163,7 @@ TEST_F(MeterAndHistoryReads, InstallationOrders) {
 }
 
 TEST(Reads, OpenInstallationsOfOneVehicleByStoredPositionText) {
-    testing::TempDatabase store;
+    testing::TestStore store;
     const std::int64_t truck = addVehicle(store.db(), "1号車");
     const TirePosition positions[] = {TirePosition::spare,      TirePosition::rearLeftOuter,
                                       TirePosition::frontRight, TirePosition::other,
@@ -176,8 +178,8 @@ TEST(Reads, OpenInstallationsOfOneVehicleByStoredPositionText) {
 }
 
 TEST(Reads, InspectionsAndReplacementsNewestFirstThenByNumber) {
-    testing::TempDatabase store;
-    AppDatabase& db = store.db();
+    testing::TestStore store;
+    SqlStore& db = store.db();
     const std::int64_t b = addTire(db, "B");
     const std::int64_t a = addTire(db, "a");
     db.saveTreadInspection(b, day("2024-05-01"), 8.0, "");
@@ -198,8 +200,8 @@ TEST(Reads, InspectionsAndReplacementsNewestFirstThenByNumber) {
 }
 
 TEST(Reads, DashboardRowsCarryTheOpenInstallationAndTheAveragingPeriod) {
-    testing::TempDatabase store;
-    AppDatabase& db = store.db();
+    testing::TestStore store;
+    SqlStore& db = store.db();
     const std::int64_t truck = addVehicle(db, "5号車");
     const std::int64_t mounted = addTire(db, "M1");
     addTire(db, "S1");
@@ -233,7 +235,7 @@ TEST(Reads, DashboardRowsCarryTheOpenInstallationAndTheAveragingPeriod) {
 }
 
 TEST(Reads, SettingFallsBackWhenMissingOrNotANumber) {
-    testing::TempDatabase store;
+    testing::TestStore store;
     testing::execSql(store.db(), "UPDATE settings SET value='x' WHERE key='average_months'");
     testing::execSql(store.db(), "DELETE FROM settings WHERE key='fiscal_start_month'");
     EXPECT_EQ(store->setting(Setting::averageMonths), 3);

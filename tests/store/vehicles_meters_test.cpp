@@ -1,8 +1,8 @@
 // Writes of vehicles, odometer readings (with the corrections that move installations), brand
 // options and settings.
-#include "support/database_dump.h"
+#include "support/register_dump.h"
 #include "support/store_builders.h"
-#include "support/temp_database.h"
+#include "support/test_store.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ TEST(SaveVehicle, TrimsAndNumbersUnitNames) {
         {"", ""},
     };
     for (const UnitNameCase& c : cases) {
-        testing::TempDatabase store;
+        testing::TestStore store;
         const std::int64_t id =
             store->saveVehicle(Vehicle{std::nullopt, c.typed, " 品川 ", " 予備車 ", true});
         const auto vehicles = store->vehicles();
@@ -46,8 +46,8 @@ TEST(SaveVehicle, TrimsAndNumbersUnitNames) {
 }
 
 TEST(SaveVehicle, UpdatesByIdAndMayEndUseOnceNoTireIsMounted) {
-    testing::TempDatabase store;
-    AppDatabase& db = store.db();
+    testing::TestStore store;
+    SqlStore& db = store.db();
     const std::int64_t truck = addVehicle(db, "1号車");
     const std::int64_t tire = addTire(db, "T1");
     db.install(day("2024-04-01"), 100, TirePosition::spare, tire, truck);
@@ -63,7 +63,7 @@ TEST(SaveVehicle, UpdatesByIdAndMayEndUseOnceNoTireIsMounted) {
 }
 
 TEST(DeleteVehicle, DeletesAVehicleWithoutHistory) {
-    testing::TempDatabase store;
+    testing::TestStore store;
     const std::int64_t kept = addVehicle(store.db(), "1号車");
     store->deleteVehicle(addVehicle(store.db(), "2号車"));
     ASSERT_EQ(store->vehicles().size(), 1u);
@@ -71,7 +71,7 @@ TEST(DeleteVehicle, DeletesAVehicleWithoutHistory) {
 }
 
 TEST(SaveMeterRecord, AcceptsValuesEqualToTheNeighbours) {
-    testing::TempDatabase store;
+    testing::TestStore store;
     const std::int64_t truck = addVehicle(store.db(), "1号車");
     addReading(store.db(), truck, "2024-04-01", 50000);
     addReading(store.db(), truck, "2024-06-01", 60000);
@@ -90,7 +90,7 @@ TEST(SaveMeterRecord, AcceptsValuesEqualToTheNeighbours) {
 // One installation row as (tire number, start value, end value or -1 while open).
 using Period = std::tuple<std::string, std::int64_t, std::int64_t>;
 
-std::vector<Period> periodsById(AppDatabase& db) {
+std::vector<Period> periodsById(SqlStore& db) {
     auto rows = db.installationRows();
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     std::vector<Period> periods;
@@ -103,7 +103,7 @@ std::vector<Period> periodsById(AppDatabase& db) {
 struct CorrectionCase {
     const char* name;
     // Builds the history of truck "1号車" (and "2号車") with tires T1 and T2.
-    std::function<void(AppDatabase&, std::int64_t truck, std::int64_t otherTruck, std::int64_t t1,
+    std::function<void(SqlStore&, std::int64_t truck, std::int64_t otherTruck, std::int64_t t1,
                        std::int64_t t2)>
         history;
     const char* date;
@@ -115,7 +115,7 @@ void PrintTo(const CorrectionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-void mountedFromFiftyToSixtyThousand(AppDatabase& db, std::int64_t truck, std::int64_t, std::int64_t t1,
+void mountedFromFiftyToSixtyThousand(SqlStore& db, std::int64_t truck, std::int64_t, std::int64_t t1,
                                      std::int64_t) {
     db.install(day("2024-04-01"), 50000, TirePosition::frontLeft, t1, truck);
     db.remove(day("2024-06-01"), testing::openInstallationOf(db, t1), 60000, "保管");
@@ -129,7 +129,7 @@ const CorrectionCase kCorrections[] = {
      {{"T1", 50100, 60000}}},
     {"MovesTheEndOfARemoval", mountedFromFiftyToSixtyThousand, "2024-06-01", 59000, {{"T1", 50000, 59000}}},
     {"MovesBothEndsOfAMoveOnThatDay",
-     [](AppDatabase& db, std::int64_t truck, std::int64_t, std::int64_t t1, std::int64_t) {
+     [](SqlStore& db, std::int64_t truck, std::int64_t, std::int64_t t1, std::int64_t) {
          db.install(day("2024-04-01"), 50000, TirePosition::frontLeft, t1, truck);
          db.move(day("2024-05-01"), testing::openInstallationOf(db, t1), 55000, truck,
                  TirePosition::rearLeftOuter, 55000, "ローテーション");
@@ -138,7 +138,7 @@ const CorrectionCase kCorrections[] = {
      55200,
      {{"T1", 50000, 55200}, {"T1", 55200, -1}}},
     {"MovesARemovalAndAnotherTiresMounting",
-     [](AppDatabase& db, std::int64_t truck, std::int64_t, std::int64_t t1, std::int64_t t2) {
+     [](SqlStore& db, std::int64_t truck, std::int64_t, std::int64_t t1, std::int64_t t2) {
          db.install(day("2024-04-01"), 50000, TirePosition::frontLeft, t1, truck);
          db.remove(day("2024-05-01"), testing::openInstallationOf(db, t1), 55000, "パンク");
          db.install(day("2024-05-01"), 55000, TirePosition::frontLeft, t2, truck);
@@ -147,7 +147,7 @@ const CorrectionCase kCorrections[] = {
      54800,
      {{"T1", 50000, 54800}, {"T2", 54800, -1}}},
     {"LeavesTheSameValueOfAnotherVehicleAlone",
-     [](AppDatabase& db, std::int64_t truck, std::int64_t otherTruck, std::int64_t t1, std::int64_t t2) {
+     [](SqlStore& db, std::int64_t truck, std::int64_t otherTruck, std::int64_t t1, std::int64_t t2) {
          db.install(day("2024-04-01"), 50000, TirePosition::frontLeft, t1, truck);
          db.install(day("2024-04-01"), 50000, TirePosition::frontLeft, t2, otherTruck);
      },
@@ -155,7 +155,7 @@ const CorrectionCase kCorrections[] = {
      50300,
      {{"T1", 50300, -1}, {"T2", 50000, -1}}},
     {"LeavesAMountingOfAnotherValueAlone",
-     [](AppDatabase& db, std::int64_t truck, std::int64_t, std::int64_t t1, std::int64_t t2) {
+     [](SqlStore& db, std::int64_t truck, std::int64_t, std::int64_t t1, std::int64_t t2) {
          db.install(day("2024-04-01"), 50000, TirePosition::frontLeft, t1, truck);
          // Old data: a mounting whose value differs from the reading of its day.
          testing::insertRawInstallation(db, {t2, truck, "spare", "2024-04-01", 49000});
@@ -169,8 +169,8 @@ class MeterCorrection : public ::testing::TestWithParam<CorrectionCase> {};
 
 TEST_P(MeterCorrection, MovesTheInstallationsThatUseTheReading) {
     const CorrectionCase& c = GetParam();
-    testing::TempDatabase store;
-    AppDatabase& db = store.db();
+    testing::TestStore store;
+    SqlStore& db = store.db();
     const std::int64_t truck = addVehicle(db, "1号車");
     const std::int64_t otherTruck = addVehicle(db, "2号車");
     c.history(db, truck, otherTruck, addTire(db, "T1"), addTire(db, "T2"));
@@ -201,16 +201,16 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST(SaveMeterRecord, ConfirmingZeroAloneChangesOnlyThatColumn) {
-    testing::TempDatabase store;
-    AppDatabase& db = store.db();
+    testing::TestStore store;
+    SqlStore& db = store.db();
     const std::int64_t truck = addVehicle(db, "1号車");
     db.install(day("2024-04-01"), 50000, TirePosition::frontLeft, addTire(db, "T1"), truck);
     addReading(db, truck, "2024-05-01", 50000);
-    const auto before = lines(testing::dumpDatabase(db.db()));
+    const auto before = lines(testing::dumpRegister(db.connection()));
 
     addReading(db, truck, "2024-04-01", 50000, true);
 
-    const auto after = lines(testing::dumpDatabase(db.db()));
+    const auto after = lines(testing::dumpRegister(db.connection()));
     ASSERT_EQ(after.size(), before.size());
     std::vector<std::pair<std::string, std::string>> changed;
     for (std::size_t i = 0; i < before.size(); ++i) {
@@ -225,8 +225,8 @@ TEST(SaveMeterRecord, ConfirmingZeroAloneChangesOnlyThatColumn) {
 }
 
 TEST(DeleteMeterRecord, ReadingOfADeletedHistoryCanGo) {
-    testing::TempDatabase store;
-    AppDatabase& db = store.db();
+    testing::TestStore store;
+    SqlStore& db = store.db();
     const std::int64_t truck = addVehicle(db, "1号車");
     const std::int64_t tire = addTire(db, "T1");
     db.install(day("2024-04-01"), 50000, TirePosition::frontLeft, tire, truck);
@@ -242,7 +242,7 @@ TEST(DeleteMeterRecord, ReadingOfADeletedHistoryCanGo) {
 }
 
 TEST(BrandOptions, KeepOneSpellingPerNameInAnyCase) {
-    testing::TempDatabase store;
+    testing::TestStore store;
     store->saveTireBrandOption("ACME");
     store->saveTireBrandOption("acme");
     store->saveTireBrandOption(" Bravo\u3000");
@@ -254,13 +254,13 @@ TEST(BrandOptions, KeepOneSpellingPerNameInAnyCase) {
 }
 
 TEST(Settings, SetSettingReplacesTheRowWithDecimalText) {
-    testing::TempDatabase store;
+    testing::TestStore store;
     store->setSetting(Setting::fiscalStartMonth, 10);
     store->setSetting(Setting::fiscalStartMonth, 1);
-    SQLite::Statement rows(store->db(), "SELECT value FROM settings WHERE key='fiscal_start_month'");
-    ASSERT_TRUE(rows.executeStep());
-    EXPECT_EQ(rows.getColumn(0).getString(), "1");
-    EXPECT_FALSE(rows.executeStep());
+    const auto rows = store->connection().prepare("SELECT value FROM settings WHERE key='fiscal_start_month'", {});
+    ASSERT_TRUE(rows->step());
+    EXPECT_EQ(rows->column(0), Value(std::string("1")));
+    EXPECT_FALSE(rows->step());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // A batch of readings: each row checked and written as saveMeterRecord would, all rows or none.
 #include "domain/errors.h"
-#include "support/database_dump.h"
+#include "support/register_dump.h"
 #include "support/store_builders.h"
-#include "support/temp_database.h"
+#include "support/test_store.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ struct MayFleet {
     std::vector<std::int64_t> trucks;
     std::vector<MeterRecord> may;
 
-    explicit MayFleet(AppDatabase& db) {
+    explicit MayFleet(SqlStore& db) {
         for (int i = 0; i < 45; ++i) {
             trucks.push_back(addVehicle(db, std::to_string(i + 1) + "号車"));
             addReading(db, trucks.back(), "2024-04-30", 10000 * (i + 1));
@@ -44,11 +44,12 @@ struct MayFleet {
 };
 
 TEST(SaveMeterRecords, ARefusedRowLeavesTheFileByteForByteAsItWas) {
-    testing::TempDatabase store;
+    testing::TestStore store;
     MayFleet fleet(store.db());
     fleet.may[40].odometer = 10000 * 41 - 1;
-    const std::string dump = testing::dumpDatabase(store->db());
-    const std::string bytes = fileBytes(store.filePath());
+    const std::string dump = testing::dumpRegister(store->connection());
+    const std::optional<std::string> file = store.filePath();
+    const std::string bytes = file ? fileBytes(*file) : "";
 
     try {
         store->saveMeterRecords(fleet.may);
@@ -58,13 +59,15 @@ TEST(SaveMeterRecords, ARefusedRowLeavesTheFileByteForByteAsItWas) {
         EXPECT_STREQ(refusal.what(), kBelowPrevious);
     }
 
-    EXPECT_EQ(testing::dumpDatabase(store->db()), dump);
-    EXPECT_EQ(fileBytes(store.filePath()), bytes);
+    EXPECT_EQ(testing::dumpRegister(store->connection()), dump);
+    if (file) {
+        EXPECT_EQ(fileBytes(*file), bytes);
+    }
 }
 
 TEST(SaveMeterRecords, NamesEveryRefusedRowWithTheStoresMessage) {
-    testing::TempDatabase store;
-    AppDatabase& db = store.db();
+    testing::TestStore store;
+    SqlStore& db = store.db();
     MayFleet fleet(db);
     // T1 was mounted on the first truck at the end of April and taken off on the same day.
     const std::int64_t tire = addTire(db, "T1");
@@ -74,7 +77,7 @@ TEST(SaveMeterRecords, NamesEveryRefusedRowWithTheStoresMessage) {
     batch[3].odometer = 40000 + 4001;
     batch[40].odometer = 0;
     batch.push_back({fleet.trucks[0], day("2024-04-30"), 10001, false});
-    const std::string before = testing::dumpDatabase(db.db());
+    const std::string before = testing::dumpRegister(db.connection());
 
     try {
         db.saveMeterRecords(batch);
@@ -84,12 +87,12 @@ TEST(SaveMeterRecords, NamesEveryRefusedRowWithTheStoresMessage) {
                                                     RowRefusal{45, kAboveRemoval}));
         EXPECT_STREQ(refusal.what(), kAboveNext);
     }
-    EXPECT_EQ(testing::dumpDatabase(db.db()), before);
+    EXPECT_EQ(testing::dumpRegister(db.connection()), before);
 }
 
 // A month-end with a correction that moves a tire's move on that day, a new reading checked against
 // the corrected one, a zero month confirmed, and rows of several vehicles interleaved.
-void buildHistory(AppDatabase& db) {
+void buildHistory(SqlStore& db) {
     const std::int64_t truck = addVehicle(db, "1号車");
     const std::int64_t idle = addVehicle(db, "2号車");
     const std::int64_t spare = addVehicle(db, "3号車");
@@ -102,7 +105,7 @@ void buildHistory(AppDatabase& db) {
     addReading(db, spare, "2024-04-30", 7000);
 }
 
-std::vector<MeterRecord> monthEndBatch(AppDatabase& db) {
+std::vector<MeterRecord> monthEndBatch(SqlStore& db) {
     const auto vehicles = db.vehicles();
     const std::int64_t truck = *vehicles[0].id, idle = *vehicles[1].id, spare = *vehicles[2].id;
     return {
@@ -113,7 +116,7 @@ std::vector<MeterRecord> monthEndBatch(AppDatabase& db) {
 }
 
 TEST(SaveMeterRecords, WritesWhatSavingTheRowsOneByOneWrites) {
-    testing::TempDatabase oneByOne, batch;
+    testing::TestStore oneByOne, batch;
     buildHistory(oneByOne.db());
     buildHistory(batch.db());
     for (const MeterRecord& record : monthEndBatch(oneByOne.db())) {

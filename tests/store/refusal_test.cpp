@@ -1,9 +1,9 @@
 // Every refusal of the store's writes leaves the database exactly as it was, including readings that
 // an installation write had already added before it was refused.
-#include "support/database_dump.h"
+#include "support/register_dump.h"
 #include "support/failure_kind.h"
 #include "support/store_builders.h"
-#include "support/temp_database.h"
+#include "support/test_store.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ struct Scene {
     std::int64_t m1Open = 0;   // open installation of M1
     std::int64_t m2Closed = 0; // M2 on truck A from 04-01 50,000 to 05-01 55,000
 
-    explicit Scene(AppDatabase& db) {
+    explicit Scene(SqlStore& db) {
         truckA = addVehicle(db, "1号車");
         truckB = addVehicle(db, "2号車");
         truckE = addVehicle(db, "5号車");
@@ -70,17 +70,17 @@ struct Scene {
 
 struct RefusalCase {
     const char* name;
-    std::function<void(AppDatabase&, const Scene&)> call;
+    std::function<void(SqlStore&, const Scene&)> call;
     Matcher<std::string> failure;
     // Brings the scene into a state that the writes themselves never produce.
-    std::function<void(AppDatabase&, const Scene&)> damage = nullptr;
+    std::function<void(SqlStore&, const Scene&)> damage = nullptr;
 };
 
 Matcher<std::string> refused(const char* message) {
     return Eq(std::string("StateError: ") + message);
 }
-Matcher<std::string> sqlite(const char* message) {
-    return StartsWith(std::string("SQLite: ") + message);
+Matcher<std::string> constraint(testing::Constraint kind, const char* sqliteMessage) {
+    return testing::refusedByConstraint(kind, sqliteMessage);
 }
 const Matcher<std::string> kAnyStateError = StartsWith("StateError: ");
 
@@ -101,176 +101,176 @@ Tire storedTire(const char* number, std::int64_t replacementDistance,
 const RefusalCase kCases[] = {
     // Vehicles, readings, brand options
     {"InactiveVehicleWithMountedTire",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.saveVehicle(Vehicle{s.truckA, "1号車", "changed", "", false});
      },
      refused("タイヤが取り付け中の車両は使用終了にできません。先にタイヤを取り外してください。")},
-    {"DeleteVehicleWithReadings", [](AppDatabase& db, const Scene& s) { db.deleteVehicle(s.truckE); },
+    {"DeleteVehicleWithReadings", [](SqlStore& db, const Scene& s) { db.deleteVehicle(s.truckE); },
      refused("走行距離または取付履歴がある車両は削除できません。「使用終了」に変更してください。")},
-    {"DeleteVehicleWithInstallations", [](AppDatabase& db, const Scene& s) { db.deleteVehicle(s.truckA); },
+    {"DeleteVehicleWithInstallations", [](SqlStore& db, const Scene& s) { db.deleteVehicle(s.truckA); },
      refused("走行距離または取付履歴がある車両は削除できません。「使用終了」に変更してください。")},
     {"ReadingBelowPrevious",
-     [](AppDatabase& db, const Scene& s) { addReading(db, s.truckA, "2024-05-15", 54999); },
+     [](SqlStore& db, const Scene& s) { addReading(db, s.truckA, "2024-05-15", 54999); },
      refused(kBelowPrevious)},
     {"ReadingAboveNext",
-     [](AppDatabase& db, const Scene& s) { addReading(db, s.truckA, "2024-05-15", 60001); },
+     [](SqlStore& db, const Scene& s) { addReading(db, s.truckA, "2024-05-15", 60001); },
      refused(kAboveNext)},
     {"CorrectionPastTheNextReading",
-     [](AppDatabase& db, const Scene& s) { addReading(db, s.truckA, "2024-04-01", 60500); },
+     [](SqlStore& db, const Scene& s) { addReading(db, s.truckA, "2024-04-01", 60500); },
      refused(kAboveNext)},
-    {"NegativeReading", [](AppDatabase& db, const Scene& s) { addReading(db, s.truckE, "2024-03-01", -1); },
-     sqlite("CHECK constraint failed")},
+    {"NegativeReading", [](SqlStore& db, const Scene& s) { addReading(db, s.truckE, "2024-03-01", -1); },
+     constraint(testing::Constraint::check, "CHECK constraint failed")},
     {"CorrectionAboveTheRemovalOfTheSameDay",
-     [](AppDatabase& db, const Scene& s) { addReading(db, s.truckB, "2024-05-10", 12001); },
+     [](SqlStore& db, const Scene& s) { addReading(db, s.truckB, "2024-05-10", 12001); },
      refused("修正値が同じタイヤの取り外し時メーターを超えています。")},
     {"CorrectionBelowTheMountingOfTheSameDay",
-     [](AppDatabase& db, const Scene& s) { addReading(db, s.truckB, "2024-05-10", 11999); },
+     [](SqlStore& db, const Scene& s) { addReading(db, s.truckB, "2024-05-10", 11999); },
      refused("修正値が同じタイヤの取付時メーターより小さくなっています。")},
     {"DeleteReadingInUse",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.deleteMeterRecord(testing::readingId(db, s.truckA, "2024-05-01"));
      },
      refused("タイヤ履歴で使用しているため削除できません。メーター値を修正すると、関連履歴も一緒に更新されま"
              "す。")},
-    {"DeleteMissingReading", [](AppDatabase& db, const Scene&) { db.deleteMeterRecord(9999); },
+    {"DeleteMissingReading", [](SqlStore& db, const Scene&) { db.deleteMeterRecord(9999); },
      kAnyStateError},
-    {"EmptyBrandOption", [](AppDatabase& db, const Scene&) { db.saveTireBrandOption(" \t "); },
+    {"EmptyBrandOption", [](SqlStore& db, const Scene&) { db.saveTireBrandOption(" \t "); },
      refused("メーカー・銘柄を入力してください。")},
 
     // Tires, inspections, replacements
     {"DistanceOfMissingTire",
-     [](AppDatabase& db, const Scene&) { db.tireDistanceAt(9999, day("2024-06-01")); }, kAnyStateError},
+     [](SqlStore& db, const Scene&) { db.tireDistanceAt(9999, day("2024-06-01")); }, kAnyStateError},
     {"DuplicateTireNumberInOtherCase",
-     [](AppDatabase& db, const Scene&) { db.saveTire(storedTire("\u00A0m1 ", 1, 0)); },
-     sqlite("UNIQUE constraint failed: tires.number")},
-    {"ZeroReplacementDistance", [](AppDatabase& db, const Scene&) { db.saveTire(storedTire("N1", 0, 0)); },
-     sqlite("CHECK constraint failed")},
-    {"NegativeInitialDistance", [](AppDatabase& db, const Scene&) { db.saveTire(storedTire("N1", 1, -1)); },
-     sqlite("CHECK constraint failed")},
-    {"DeleteTireWithInstallations", [](AppDatabase& db, const Scene& s) { db.deleteTire(s.m2); },
+     [](SqlStore& db, const Scene&) { db.saveTire(storedTire("\u00A0m1 ", 1, 0)); },
+     constraint(testing::Constraint::unique, "UNIQUE constraint failed: tires.number")},
+    {"ZeroReplacementDistance", [](SqlStore& db, const Scene&) { db.saveTire(storedTire("N1", 0, 0)); },
+     constraint(testing::Constraint::check, "CHECK constraint failed")},
+    {"NegativeInitialDistance", [](SqlStore& db, const Scene&) { db.saveTire(storedTire("N1", 1, -1)); },
+     constraint(testing::Constraint::check, "CHECK constraint failed")},
+    {"DeleteTireWithInstallations", [](SqlStore& db, const Scene& s) { db.deleteTire(s.m2); },
      refused("取付または購入履歴があるタイヤは削除できません。「廃棄済み」に変更してください。")},
-    {"DeleteTireWithPurchases", [](AppDatabase& db, const Scene& s) { db.deleteTire(s.p1); },
+    {"DeleteTireWithPurchases", [](SqlStore& db, const Scene& s) { db.deleteTire(s.p1); },
      refused("取付または購入履歴があるタイヤは削除できません。「廃棄済み」に変更してください。")},
-    {"DeleteTireWithReplacementRecords", [](AppDatabase& db, const Scene& s) { db.deleteTire(s.r1); },
-     sqlite("FOREIGN KEY constraint failed")},
+    {"DeleteTireWithReplacementRecords", [](SqlStore& db, const Scene& s) { db.deleteTire(s.r1); },
+     constraint(testing::Constraint::foreignKey, "FOREIGN KEY constraint failed")},
     {"NegativeTreadDepth",
-     [](AppDatabase& db, const Scene& s) { db.saveTreadInspection(s.s1, day("2024-06-01"), -0.5, ""); },
-     sqlite("CHECK constraint failed")},
+     [](SqlStore& db, const Scene& s) { db.saveTreadInspection(s.s1, day("2024-06-01"), -0.5, ""); },
+     constraint(testing::Constraint::check, "CHECK constraint failed")},
     {"InspectionOfMissingTire",
-     [](AppDatabase& db, const Scene&) { db.saveTreadInspection(9999, day("2024-06-01"), 5, ""); },
+     [](SqlStore& db, const Scene&) { db.saveTreadInspection(9999, day("2024-06-01"), 5, ""); },
      kAnyStateError},
     {"ReplacementOfMissingTire",
-     [](AppDatabase& db, const Scene&) {
+     [](SqlStore& db, const Scene&) {
          db.saveReplacementRecord(9999, day("2024-06-01"), "摩耗", 1, 1, "");
      },
-     sqlite("FOREIGN KEY constraint failed")},
+     constraint(testing::Constraint::foreignKey, "FOREIGN KEY constraint failed")},
 
     // Mounting
     {"InstallDisposedTire",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.install(day("2024-06-15"), 61000, TirePosition::spare, s.d1, s.truckA);
      },
      refused("廃棄済みタイヤは取り付けできません。")},
     {"InstallMountedTire",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.install(day("2024-06-15"), 13000, TirePosition::spare, s.m1, s.truckB);
      },
      refused(kAlreadyMounted)},
     {"InstallBeforeTheHistoryEnds",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.install(day("2024-04-30"), 11000, TirePosition::spare, s.m2, s.truckB);
      },
      refused(kAlreadyMounted)},
     {"InstallWithAnotherValueThanTheDaysReading",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.install(day("2024-06-01"), 60100, TirePosition::spare, s.s1, s.truckA);
      },
      refused(kSameDayOtherReading)},
     {"InstallOnOccupiedPosition",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.install(day("2024-06-15"), 61000, TirePosition::frontLeft, s.s1, s.truckA);
      },
-     sqlite(kOccupied)},
+     constraint(testing::Constraint::unique, kOccupied)},
     {"InstallMissingTire",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.install(day("2024-06-15"), 61000, TirePosition::spare, 9999, s.truckA);
      },
      kAnyStateError},
     {"InstallOnMissingVehicle",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.install(day("2024-06-15"), 61000, TirePosition::spare, s.s1, 9999);
      },
-     sqlite("FOREIGN KEY constraint failed")},
+     constraint(testing::Constraint::foreignKey, "FOREIGN KEY constraint failed")},
 
     // Moving
     {"MoveBeforeTheStart",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.move(day("2024-03-31"), s.m1Open, 50000, s.truckA, TirePosition::spare, 50000, "ローテーション");
      },
      refused(kBadMoveSource)},
     {"MoveBelowTheStartValue",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.move(day("2024-06-15"), s.m1Open, 49999, s.truckA, TirePosition::spare, 49999, "ローテーション");
      },
      refused(kBadMoveSource)},
     {"MoveWithAnotherValueThanTheSourceReading",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.move(day("2024-06-01"), s.m1Open, 60100, s.truckA, TirePosition::spare, 60100, "ローテーション");
      },
      refused(kSameDayOtherReading)},
     {"MoveWithAnotherValueThanTheDestinationReading",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.move(day("2024-05-10"), s.m1Open, 56000, s.truckB, TirePosition::spare, 12300, "車両移動");
      },
      refused(kSameDayOtherReading)},
     {"MoveWithinOneVehicleWithTwoValues",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.move(day("2024-06-15"), s.m1Open, 61000, s.truckA, TirePosition::spare, 61001, "ローテーション");
      },
      refused(kSameDayOtherReading)},
     {"MoveToOccupiedPosition",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.move(day("2024-06-15"), s.m1Open, 61000, s.truckA, TirePosition::rearLeftOuter, 61000,
                  "ローテーション");
      },
-     sqlite(kOccupied)},
+     constraint(testing::Constraint::unique, kOccupied)},
     {"MoveIntoAnOverlappingHistory",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.move(day("2024-06-15"), s.m1Open, 61000, s.truckB, TirePosition::spare, 13000, "車両移動");
      },
      refused(kAlreadyMounted),
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          testing::insertRawInstallation(db,
                                         {s.m1, s.truckB, "spare", "2024-07-01", 14000, "2024-08-01", 15000});
      }},
     {"MoveClosedInstallation",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.move(day("2024-06-15"), s.m2Closed, 61000, s.truckA, TirePosition::spare, 61000,
                  "ローテーション");
      },
      kAnyStateError},
     {"MoveMissingInstallation",
-     [](AppDatabase& db, const Scene& s) {
+     [](SqlStore& db, const Scene& s) {
          db.move(day("2024-06-15"), 9999, 61000, s.truckA, TirePosition::spare, 61000, "ローテーション");
      },
      kAnyStateError},
 
     // Removing and pruning
     {"RemoveBeforeTheStart",
-     [](AppDatabase& db, const Scene& s) { db.remove(day("2024-03-31"), s.m1Open, 50000, "保管"); },
+     [](SqlStore& db, const Scene& s) { db.remove(day("2024-03-31"), s.m1Open, 50000, "保管"); },
      refused("取り外し日は取付日以降にしてください。")},
     {"RemoveBelowTheStartValue",
-     [](AppDatabase& db, const Scene& s) { db.remove(day("2024-06-15"), s.m1Open, 49999, "保管"); },
+     [](SqlStore& db, const Scene& s) { db.remove(day("2024-06-15"), s.m1Open, 49999, "保管"); },
      refused("取り外し時メーターは取付時以上にしてください。")},
     {"RemoveWithAnotherValueThanTheDaysReading",
-     [](AppDatabase& db, const Scene& s) { db.remove(day("2024-06-01"), s.m1Open, 60001, "保管"); },
+     [](SqlStore& db, const Scene& s) { db.remove(day("2024-06-01"), s.m1Open, 60001, "保管"); },
      refused(kSameDayOtherReading)},
     {"RemoveClosedInstallation",
-     [](AppDatabase& db, const Scene& s) { db.remove(day("2024-06-15"), s.m2Closed, 61000, "保管"); },
+     [](SqlStore& db, const Scene& s) { db.remove(day("2024-06-15"), s.m2Closed, 61000, "保管"); },
      kAnyStateError},
-    {"DeleteMissingHistory", [](AppDatabase& db, const Scene&) { db.deleteInstallationHistory(9999); },
+    {"DeleteMissingHistory", [](SqlStore& db, const Scene&) { db.deleteInstallationHistory(9999); },
      refused("削除する履歴が見つかりません。")},
-    {"DeleteOpenHistory", [](AppDatabase& db, const Scene& s) { db.deleteInstallationHistory(s.m1Open); },
+    {"DeleteOpenHistory", [](SqlStore& db, const Scene& s) { db.deleteInstallationHistory(s.m1Open); },
      refused("使用中の取付は削除できません。先に保管庫へ移動してください。")},
 };
 
@@ -282,16 +282,16 @@ class Refusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, ChangesNothing) {
     const RefusalCase& c = GetParam();
-    testing::TempDatabase store;
+    testing::TestStore store;
     const Scene scene(store.db());
     if (c.damage) {
         c.damage(store.db(), scene);
     }
-    const std::string before = testing::dumpDatabase(store->db());
+    const std::string before = testing::dumpRegister(store->connection());
 
     EXPECT_THAT(testing::failureOf([&] { c.call(store.db(), scene); }), c.failure);
 
-    EXPECT_EQ(testing::dumpDatabase(store->db()), before);
+    EXPECT_EQ(testing::dumpRegister(store->connection()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRefusal, Refusal, ::testing::ValuesIn(kCases),

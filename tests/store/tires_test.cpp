@@ -1,7 +1,8 @@
 // Writes of tires and replacement records, and deleting a tire.
-#include "support/database_dump.h"
+#include "support/register_dump.h"
+#include "support/failure_kind.h"
 #include "support/store_builders.h"
-#include "support/temp_database.h"
+#include "support/test_store.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,15 @@ using testing::addTire;
 using testing::day;
 
 TEST(SaveTires, SavesAllOrNone) {
-    testing::TempDatabase store;
+    testing::TestStore store;
     addTire(store.db(), "T001");
-    const std::string before = testing::dumpDatabase(store->db());
+    const std::string before = testing::dumpRegister(store->connection());
     // The third repeats a stored number in another case: the first two go back out with it.
-    EXPECT_THROW(store->saveTires({testing::newTire("N1"), testing::newTire("N2"), testing::newTire("t001")}),
-                 SQLite::Exception);
-    EXPECT_EQ(testing::dumpDatabase(store->db()), before);
+    EXPECT_THAT(testing::failureOf([&] {
+                    store->saveTires({testing::newTire("N1"), testing::newTire("N2"), testing::newTire("t001")});
+                }),
+                testing::refusedByConstraint(testing::Constraint::unique, "UNIQUE constraint failed: tires.number"));
+    EXPECT_EQ(testing::dumpRegister(store->connection()), before);
 
     store->saveTires({testing::newTire("N1"), testing::newTire(" N2 ")});
     ASSERT_EQ(store->tires().size(), 3u);
@@ -26,7 +29,7 @@ TEST(SaveTires, SavesAllOrNone) {
 }
 
 TEST(SaveTire, InsertsTrimmedAndUpdatesById) {
-    testing::TempDatabase store;
+    testing::TestStore store;
     Tire tire = testing::newTire(" T001 ", std::nullopt);
     tire.brand = "\u3000ACME X1 ";
     tire.size = " 245/70R19.5";
@@ -59,7 +62,7 @@ TEST(SaveTire, InsertsTrimmedAndUpdatesById) {
 }
 
 TEST(DeleteTire, TakesItsInspectionsWithIt) {
-    testing::TempDatabase store;
+    testing::TestStore store;
     const std::int64_t kept = addTire(store.db(), "K1");
     const std::int64_t gone = addTire(store.db(), "G1");
     store->saveTreadInspection(gone, day("2024-05-01"), 9.0, "");
@@ -75,7 +78,7 @@ TEST(DeleteTire, TakesItsInspectionsWithIt) {
 }
 
 TEST(SaveReplacementRecord, KeepsTheReasonAsGivenAndLeavesTheTireAlone) {
-    testing::TempDatabase store;
+    testing::TestStore store;
     const std::int64_t tire = addTire(store.db(), "T1");
     const auto before = store->tires();
 
