@@ -168,6 +168,10 @@ void AppController::readLists(unsigned lists) {
     m_loadedLists |= lists;
 }
 
+bool AppController::isFullyLoaded() const {
+    return isLoaded(everyList);
+}
+
 bool AppController::isLoaded(unsigned lists) const {
     return (m_loadedLists & lists) == lists;
 }
@@ -363,6 +367,22 @@ void AppController::saveTreadInspection(std::int64_t tireId, const Date& date, d
         inspectionList, m_treadInspections,
         [&](const InspectionRow& row) { return row.tireId == tireId && row.inspectionDate == day; },
         [&] { return asList(m_store.treadInspection(tireId, date)); }, inStoreOrder);
+    notifyListeners();
+}
+
+void AppController::saveTreadInspections(const std::vector<InspectionRecord>& records) {
+    m_store.saveTreadInspections(records);
+    // The inspections of the round's days, read in one go: a round writes hundreds of rows.
+    std::set<Date> dates;
+    std::set<std::string, std::less<>> days;
+    for (const InspectionRecord& record : records) {
+        dates.insert(record.date);
+        days.insert(record.date.text());
+    }
+    refreshList(
+        inspectionList, m_treadInspections,
+        [&](const InspectionRow& row) { return days.count(row.inspectionDate) != 0; },
+        [&] { return m_store.treadInspectionsOn(dates); }, inStoreOrder);
     notifyListeners();
 }
 

@@ -9,29 +9,6 @@ namespace rolvane {
 
 namespace {
 
-// Full-width digits and commas, as a Japanese input method types them, in their ASCII form.
-std::string withHalfWidthDigits(std::string_view text) {
-    constexpr std::string_view fullWidthZero = "\uFF10";
-    constexpr std::string_view fullWidthComma = "\uFF0C";
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const std::string_view rest = text.substr(at);
-        // U+FF10..U+FF19 share their first two bytes; the third runs from 0x90 to 0x99.
-        if (rest.size() >= 3 && rest.substr(0, 2) == fullWidthZero.substr(0, 2) &&
-            static_cast<unsigned char>(rest[2]) >= 0x90 && static_cast<unsigned char>(rest[2]) <= 0x99) {
-            result += char('0' + (static_cast<unsigned char>(rest[2]) - 0x90));
-            at += 3;
-        } else if (rest.starts_with(fullWidthComma)) {
-            result += ',';
-            at += fullWidthComma.size();
-        } else {
-            result += text[at++];
-        }
-    }
-    return result;
-}
-
 constexpr std::string_view kIdeographicSpace = "\u3000";
 
 // The text without its spaces, ideographic ones included.
