@@ -447,8 +447,8 @@ std::string AppController::exportExcel(const std::string& folder, const Date& to
                                 today);
 }
 
-Spreadsheet AppController::readSpreadsheet(const std::string& path, TextEncoding encoding) {
-    return rolvane::readSpreadsheet(path, encoding);
+Spreadsheet AppController::readSpreadsheet(const std::string& path, const SpreadsheetReading& reading) {
+    return rolvane::readSpreadsheet(path, reading);
 }
 
 std::string AppController::exportPurchasePlan(const std::string& folder, int year, PurchaseMonth month,

@@ -110,7 +110,7 @@ public:
     std::string exportExcel(const std::string& folder, const Date& today);
     // A user's spreadsheet for an import (nothing in the store changes). Reads no state, so it may
     // run on another thread.
-    static Spreadsheet readSpreadsheet(const std::string& path, TextEncoding encoding);
+    static Spreadsheet readSpreadsheet(const std::string& path, const SpreadsheetReading& reading);
     // The purchase plan of `year` as the plan screen shows it on `today`, counted by `month`.
     std::string exportPurchasePlan(const std::string& folder, int year, PurchaseMonth month,
                                    const Date& today);

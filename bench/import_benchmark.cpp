@@ -1,6 +1,7 @@
 // Bringing a user's register in: a workbook of 500 tires and three years of month-end readings of 30
 // vehicles, read, previewed and written in one go; and a sheet of 100,000 rows read and previewed.
 #include "app_controller.h"
+#include "data/app_database.h"
 #include "presentation/import_mapping.h"
 #include "presentation/import_preview.h"
 
@@ -88,10 +89,18 @@ struct EmptyRegister {
     AppDatabase database;
 };
 
-template <class Make> auto previewOf(const Spreadsheet& book, ImportKind kind, Make make) {
-    const SpreadsheetSheet& sheet = book.sheets.at(kind == ImportKind::tires ? 0 : 1);
-    const std::size_t header = detectHeaderRow(sheet).value();
-    return make(sheet, header, matchColumns(kind, sheet.rows[header]));
+ImportPreview previewOf(const std::shared_ptr<const Spreadsheet>& book, ImportKind kind,
+                        const ImportContext& context) {
+    const std::size_t sheet = kind == ImportKind::tires ? 0 : 1;
+    const std::size_t header = detectHeaderRow(kind, book->sheets.at(sheet)).value();
+    return previewImport(kind, {book, sheet, header, matchColumns(kind, book->sheets[sheet].rows[header])},
+                         context);
+}
+
+// Read once for both kinds: the reading sheet's header is its first row of texts either way.
+std::shared_ptr<const Spreadsheet> readBook(const std::string& path) {
+    return std::make_shared<const Spreadsheet>(
+        AppController::readSpreadsheet(path, {.headerNames = knownHeaderNames(ImportKind::tires)}));
 }
 
 // `writeOnly`: the one write of every row (tires, then readings), without reading the file.
@@ -105,17 +114,14 @@ void importRegister(benchmark::State& state, bool writeOnly) {
         if (!writeOnly) {
             state.ResumeTiming();
         }
-        const Spreadsheet book = AppController::readSpreadsheet(path, TextEncoding::automatic);
-        const auto tires = previewOf(book, ImportKind::tires, [&](auto& sheet, auto header, auto columns) {
-            return previewTireImport(sheet, header, columns, store->database.tires(), today);
-        });
+        const auto book = readBook(path);
+        const auto tires =
+            previewOf(book, ImportKind::tires, ImportContext{store->database.tires(), {}, {}, today});
         const auto readings =
-            previewOf(book, ImportKind::readings, [&](auto& sheet, auto header, auto columns) {
-                return previewReadingImport(sheet, header, columns, store->database.vehicles(),
-                                            store->database.meterRows());
-            });
-        const auto tiresToWrite = tiresToImport(tires, {});
-        const auto readingsToWrite = readingsToImport(readings, {});
+            previewOf(book, ImportKind::readings,
+                      ImportContext{{}, store->database.vehicles(), store->database.meterRows(), today});
+        const auto tiresToWrite = std::get<std::vector<Tire>>(recordsToImport(tires, {}));
+        const auto readingsToWrite = std::get<std::vector<MeterRecord>>(recordsToImport(readings, {}));
         if (writeOnly) {
             state.ResumeTiming();
         }
@@ -134,10 +140,8 @@ void previewLargeSheet(benchmark::State& state) {
     const std::string path = userWorkbook(100000, 1, 1);
     EmptyRegister store;
     for (auto _ : state) {
-        const Spreadsheet book = AppController::readSpreadsheet(path, TextEncoding::automatic);
-        const auto tires = previewOf(book, ImportKind::tires, [&](auto& sheet, auto header, auto columns) {
-            return previewTireImport(sheet, header, columns, store.database.tires(), Date(2026, 12, 15));
-        });
+        const auto tires = previewOf(readBook(path), ImportKind::tires,
+                                     ImportContext{store.database.tires(), {}, {}, Date(2026, 12, 15)});
         benchmark::DoNotOptimize(tires.rows.data());
     }
 }

@@ -3,6 +3,7 @@
 #include "bench_fleets.h"
 
 #include "app_controller.h"
+#include "data/app_database.h"
 #include "domain/replacement_plan.h"
 #include "presentation/inspection_sheet.h"
 #include "presentation/month_end_sheet.h"

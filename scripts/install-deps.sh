@@ -3,14 +3,15 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config ninja-build git
+  build-essential cmake pkg-config ninja-build git ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libxkbcommon-dev
   libsqlite3-dev libsqlitecpp-dev sqlite3
   libxlsxwriter-dev liborcus-dev
+  libpq-dev postgresql postgresql-common
   fonts-noto-cjk fonts-material-design-icons-iconfont
   xvfb xauth x11-utils xdotool imagemagick desktop-file-utils time
-  python3 python3-openpyxl
+  python3 python3-openpyxl poppler-utils
   locales-all
   clang-format
   at-spi2-core dbus-daemon python3-dbus python3-gi

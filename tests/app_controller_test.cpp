@@ -122,8 +122,8 @@ TEST_F(Controller, ListsVehiclesInNaturalOrderWhileTheStoreKeepsTextOrder) {
 
     // The export's readings sheet keeps the store's order.
     const testing::TempDir folder;
-    const Spreadsheet book = AppController::readSpreadsheet(
-        controller.exportExcel(folder.path().string(), day("2024-06-15")), TextEncoding::automatic);
+    const Spreadsheet book =
+        AppController::readSpreadsheet(controller.exportExcel(folder.path().string(), day("2024-06-15")), {});
     std::vector<std::string> exported;
     for (const SpreadsheetRow& row : book.sheets.at(1).rows) {
         exported.push_back(row.at(0).displayText());
@@ -213,8 +213,8 @@ TEST_F(Controller, ExportBeforeEveryListIsReadHoldsTheWholeRegister) {
     controller.loadStartLists();
     const testing::TempDir folder;
 
-    const Spreadsheet book = AppController::readSpreadsheet(
-        controller.exportExcel(folder.path().string(), day("2024-05-15")), TextEncoding::automatic);
+    const Spreadsheet book =
+        AppController::readSpreadsheet(controller.exportExcel(folder.path().string(), day("2024-05-15")), {});
 
     ASSERT_EQ(book.sheets.at(1).name, "車両別月間走行距離");
     EXPECT_EQ(book.sheets.at(1).rows.size(), 2u) << "the header and the reading";

@@ -1,8 +1,8 @@
 #include "data/restore_values.h"
 
+#include "data/backup_restore.h"
 #include "domain/date.h"
 #include "domain/errors.h"
-#include "data/backup_restore.h"
 
 #include <SQLiteCpp/Statement.h>
 

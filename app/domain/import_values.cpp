@@ -83,6 +83,17 @@ std::optional<Date> dateFromSerial(double serial) {
     return Date::fromDayNumber(serialDay >= 61 ? serialDay - kSerialOf1970 : serialDay - kSerialOf1970 + 1);
 }
 
+// What no field can read: a formula's error, or a text longer than a saved text may be.
+std::optional<std::string> cellFailure(const SpreadsheetCell& cell) {
+    if (const std::string* error = cell.errorText()) {
+        return "セルがエラーです：" + *error;
+    }
+    if (const std::string* text = cell.text(); text && characterCount(*text) > kMaxTextCharacters) {
+        return std::string(kTooLongCellMessage);
+    }
+    return std::nullopt;
+}
+
 template <class T> ImportValue<T> none() {
     return std::optional<T>();
 }
@@ -99,97 +110,92 @@ std::optional<Enum> byNameOrLabel(const std::string& text, const std::array<Enum
 
 } // namespace
 
-std::string halfWidth(std::string_view text) {
-    // Full-width forms U+FF01..U+FF5E are ASCII 0x21..0x7E shifted; U+3000 is the ideographic space.
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        if (b0 == 0xEF && i + 2 < text.size()) {
-            const auto b1 = static_cast<unsigned char>(text[i + 1]);
-            const auto b2 = static_cast<unsigned char>(text[i + 2]);
-            const unsigned code = ((b0 & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
-            if (code >= 0xFF01 && code <= 0xFF5E) {
-                out += char(code - 0xFF01 + 0x21);
-                i += 3;
-                continue;
-            }
-        }
-        if (text.substr(i, 3) == "\u3000") {
-            out += ' ';
-            i += 3;
-            continue;
-        }
-        out += text[i];
-        ++i;
-    }
-    return out;
-}
-
-std::string readImportText(const SpreadsheetCell& cell) {
+std::string shownText(const SpreadsheetCell& cell) {
     return trim(cell.displayText());
 }
 
+ImportValue<std::string> readImportText(const SpreadsheetCell& cell) {
+    if (const auto failure = cellFailure(cell)) {
+        return *failure;
+    }
+    return std::optional(shownText(cell));
+}
+
 ImportValue<Date> readImportDate(const SpreadsheetCell& cell) {
+    if (const auto failure = cellFailure(cell)) {
+        return *failure;
+    }
     if (cell.isEmpty()) {
         return none<Date>();
     }
-    if (const auto* date = std::get_if<Date>(&cell.value)) {
-        return std::optional(*date);
+    if (const auto date = cell.date()) {
+        return date;
     }
-    if (const auto* serial = std::get_if<double>(&cell.value)) {
+    if (const auto serial = cell.number()) {
         if (const auto date = dateFromSerial(*serial)) {
             return date;
         }
-    } else if (const auto date = dateFromText(halfWidth(readImportText(cell)))) {
+    } else if (const auto date = dateFromText(halfWidth(shownText(cell)))) {
         return date;
     }
-    return unreadable("日付", readImportText(cell));
+    return unreadable("日付", shownText(cell));
 }
 
 ImportValue<std::int64_t> readImportWhole(const SpreadsheetCell& cell) {
+    if (const auto failure = cellFailure(cell)) {
+        return *failure;
+    }
     if (cell.isEmpty()) {
         return none<std::int64_t>();
     }
-    if (const auto* number = std::get_if<double>(&cell.value)) {
+    if (const auto number = cell.number()) {
         if (*number == std::floor(*number) && std::fabs(*number) < kLargestWhole) {
             return std::optional(std::int64_t(*number));
         }
-    } else if (!std::holds_alternative<bool>(cell.value) && !std::holds_alternative<Date>(cell.value)) {
-        if (const auto number = parseWholeNumber(halfWidth(readImportText(cell)))) {
+    } else if (cell.text()) {
+        if (const auto number = parseWholeNumber(halfWidth(shownText(cell)))) {
             return number;
         }
     }
-    return unreadable("数値", readImportText(cell));
+    return unreadable("数値", shownText(cell));
 }
 
 ImportValue<double> readImportReal(const SpreadsheetCell& cell) {
+    if (const auto failure = cellFailure(cell)) {
+        return *failure;
+    }
     if (cell.isEmpty()) {
         return none<double>();
     }
-    if (const auto* number = std::get_if<double>(&cell.value)) {
-        return std::optional(*number);
+    if (const auto number = cell.number()) {
+        return number;
     }
-    if (std::holds_alternative<std::string>(cell.value)) {
-        if (const auto number = parseRealNumber(halfWidth(readImportText(cell)))) {
+    if (cell.text()) {
+        if (const auto number = parseRealNumber(halfWidth(shownText(cell)))) {
             return number;
         }
     }
-    return unreadable("数値", readImportText(cell));
+    return unreadable("数値", shownText(cell));
 }
 
 ImportValue<TireKind> readImportKind(const SpreadsheetCell& cell) {
+    if (const auto failure = cellFailure(cell)) {
+        return *failure;
+    }
     if (cell.isEmpty()) {
         return std::optional(TireKind::summer);
     }
-    if (const auto kind = byNameOrLabel(readImportText(cell), kAllTireKinds)) {
+    if (const auto kind = byNameOrLabel(shownText(cell), kAllTireKinds)) {
         return kind;
     }
-    return unreadable("種別", readImportText(cell));
+    return unreadable("種別", shownText(cell));
 }
 
 ImportValue<TireStatus> readImportStatus(const SpreadsheetCell& cell) {
-    const std::string text = readImportText(cell);
+    if (const auto failure = cellFailure(cell)) {
+        return *failure;
+    }
+    const std::string text = shownText(cell);
     if (cell.isEmpty() || text == name(TireStatus::inUse) || text == "使用中") {
         return std::optional(TireStatus::stored);
     }

@@ -20,11 +20,16 @@ namespace rolvane {
 // A value read, or the reason it could not be.
 template <class T> using ImportValue = std::variant<std::optional<T>, std::string>;
 
-// Full-width digits, signs, point, comma and spaces as their ASCII forms; everything else unchanged.
-std::string halfWidth(std::string_view text);
+inline const char* const kTooLongCellMessage = "32,767文字を超えるセルは取り込めません。";
+
+// The cell as the user saw it, trimmed.
+std::string shownText(const SpreadsheetCell& cell);
+
+// Every reader refuses a cell holding a formula's error ("セルがエラーです：#DIV/0!") and a text
+// longer than kMaxTextCharacters (kTooLongCellMessage).
 
 // A text: the cell as the user saw it, trimmed.
-std::string readImportText(const SpreadsheetCell& cell);
+ImportValue<std::string> readImportText(const SpreadsheetCell& cell);
 // A date: a date cell, a serial number of the 1900 date system (1 = 1900-01-01), or a text
 // "2024/03/05", "2024-03-05", "2024.3.5" or "2024年3月5日" (an ISO time after the date is dropped).
 ImportValue<Date> readImportDate(const SpreadsheetCell& cell);

@@ -1,5 +1,7 @@
 #include "domain/natural_order.h"
 
+#include "domain/text_rules.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -14,17 +16,14 @@ struct Digit {
     std::size_t bytes;
 };
 
-// The digit at `at`: ASCII 0-9, or full-width ０-９ (U+FF10-U+FF19, UTF-8 EF BC 90-99).
+// The digit at `at`, ASCII or full-width, as its ASCII character.
 std::optional<Digit> digitAt(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    if (byte(at) >= '0' && byte(at) <= '9') {
-        return Digit{text[at], 1};
+    const Utf8Character c = characterAt(text, at);
+    const auto value = digitValue(c.codePoint);
+    if (!c.wellFormed || !value) {
+        return std::nullopt;
     }
-    if (at + 2 < text.size() && byte(at) == 0xEF && byte(at + 1) == 0xBC && byte(at + 2) >= 0x90 &&
-        byte(at + 2) <= 0x99) {
-        return Digit{static_cast<char>('0' + (byte(at + 2) - 0x90)), 3};
-    }
-    return std::nullopt;
+    return Digit{char('0' + *value), c.bytes};
 }
 
 // The run of digits starting at `at` as its value's digits without leading zeros; `at` moves past it.

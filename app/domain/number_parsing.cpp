@@ -1,5 +1,7 @@
 #include "domain/number_parsing.h"
 
+#include "domain/text_rules.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -76,31 +78,8 @@ bool isDecimalNumber(std::string_view text) {
 
 } // namespace
 
-std::string withHalfWidthDigits(std::string_view text) {
-    // U+FF0C comma, U+FF0D minus, U+FF0E point and U+FF10..U+FF19 digits share their first two
-    // bytes; the third runs from 0x8C to 0x99.
-    constexpr std::string_view fullWidthLead = "\xEF\xBC";
-    constexpr unsigned char first = 0x8C;
-    constexpr unsigned char last = 0x99;
-    constexpr char ascii[] = ",-./0123456789";
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const std::string_view rest = text.substr(at);
-        const auto third = rest.size() >= 3 ? static_cast<unsigned char>(rest[2]) : 0;
-        // U+FF0F (the full-width slash) lies in the range but is no part of a number.
-        if (rest.starts_with(fullWidthLead) && third >= first && third <= last && third != 0x8F) {
-            result += ascii[third - first];
-            at += 3;
-        } else {
-            result += text[at++];
-        }
-    }
-    return result;
-}
-
 std::optional<double> parseTypedDecimal(std::string_view text) {
-    std::string number = withHalfWidthDigits(text);
+    std::string number = halfWidth(text);
     if (const auto comma = number.find(','); comma != std::string::npos &&
                                              number.find(',', comma + 1) == std::string::npos &&
                                              number.find('.') == std::string::npos) {

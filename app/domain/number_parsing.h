@@ -17,13 +17,9 @@ std::optional<std::int64_t> parseWholeNumber(std::string_view text);
 // white space allowed around them. Infinity, NaN and values beyond double are no number.
 std::optional<double> parseRealNumber(std::string_view text);
 
-// Full-width digits, commas, points and minus signs, as a Japanese input method types them, in their
-// ASCII form; everything else as it is.
-std::string withHalfWidthDigits(std::string_view text);
-
 // A real number typed into a sheet cell (the inspection round's depths): full-width forms read as
-// their ASCII ones, and a single comma without a point is a decimal comma ("7,5" is 7.5); then as
-// parseRealNumber.
+// their ASCII ones (halfWidth), and a single comma without a point is a decimal comma ("7,5" is
+// 7.5); then as parseRealNumber.
 std::optional<double> parseTypedDecimal(std::string_view text);
 
 } // namespace rolvane

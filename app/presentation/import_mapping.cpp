@@ -1,9 +1,7 @@
 #include "presentation/import_mapping.h"
 
 #include "domain/import_values.h"
-
-#include <algorithm>
-#include <cctype>
+#include "domain/text_rules.h"
 
 namespace rolvane {
 
@@ -21,7 +19,8 @@ const std::vector<ImportFieldInfo>& importFields(ImportKind kind) {
          "タイヤ番号",
          true,
          {"タイヤNo", "タイヤNo.", "No", "No.", "番号", "タイヤ"}},
-        {ImportField::brand, "メーカー・銘柄", false, {"メーカー", "銘柄", "ブランド", "メーカー/銘柄"}},
+        {ImportField::brand, "メーカー・銘柄", false, {"メーカー", "ブランド", "メーカー/銘柄", "銘柄"}},
+        {ImportField::brandContinued, "メーカー・銘柄（2列目）", false, {"銘柄"}},
         {ImportField::size, "サイズ", false, {"タイヤサイズ"}},
         {ImportField::kind, "種別", false, {"種類", "区分"}},
         {ImportField::status, "状態", false, {"ステータス"}},
@@ -53,17 +52,17 @@ std::size_t defaultSheetIndex(ImportKind kind, const Spreadsheet& spreadsheet) {
     return 0;
 }
 
-std::optional<std::size_t> detectHeaderRow(const SpreadsheetSheet& sheet) {
-    for (std::size_t row = 0; row < sheet.rows.size(); ++row) {
-        const auto texts =
-            std::count_if(sheet.rows[row].begin(), sheet.rows[row].end(), [](const SpreadsheetCell& c) {
-                return std::holds_alternative<std::string>(c.value) && !c.isEmpty();
-            });
-        if (texts >= 2) {
-            return row;
-        }
+std::vector<std::string> knownHeaderNames(ImportKind kind) {
+    std::vector<std::string> names;
+    for (const ImportFieldInfo& field : importFields(kind)) {
+        names.push_back(field.label);
+        names.insert(names.end(), field.otherNames.begin(), field.otherNames.end());
     }
-    return std::nullopt;
+    return names;
+}
+
+std::optional<std::size_t> detectHeaderRow(ImportKind kind, const SpreadsheetSheet& sheet) {
+    return findHeaderRow(sheet, knownHeaderNames(kind));
 }
 
 std::string columnChoiceText(std::size_t column, const SpreadsheetRow& header) {
@@ -71,14 +70,14 @@ std::string columnChoiceText(std::size_t column, const SpreadsheetRow& header) {
     for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26) {
         letters.insert(letters.begin(), char('A' + (n - 1) % 26));
     }
-    const std::string name = column < header.size() ? readImportText(header[column]) : std::string();
+    const std::string name = column < header.size() ? shownText(header[column]) : std::string();
     return letters + "列" + (name.empty() ? "" : "：" + name);
 }
 
 std::string headerSummary(const SpreadsheetRow& header) {
     std::string summary;
     for (const SpreadsheetCell& cell : header) {
-        const std::string text = readImportText(cell);
+        const std::string text = shownText(cell);
         if (!text.empty()) {
             summary += (summary.empty() ? "" : " ・ ") + text;
         }
@@ -95,44 +94,43 @@ std::string fieldChoiceLabel(const ImportFieldInfo& field) {
     return field.required ? field.label + "（必須）" : field.label;
 }
 
-std::string headerKey(const std::string& header) {
-    std::string key;
-    for (char c : halfWidth(header)) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-            key += char(std::tolower(static_cast<unsigned char>(c)));
-        }
-    }
-    return key;
-}
-
-std::vector<std::optional<std::size_t>> matchColumns(ImportKind kind, const SpreadsheetRow& header) {
+ImportColumns matchColumns(ImportKind kind, const SpreadsheetRow& header) {
     const auto& fields = importFields(kind);
-    std::vector<std::optional<std::size_t>> columns(fields.size());
-    std::vector<bool> taken(header.size(), false);
+    std::vector<std::string> keys;
+    for (const SpreadsheetCell& cell : header) {
+        keys.push_back(matchingKey(cell.displayText()));
+    }
+    ImportColumns columns(fields.size());
+    std::vector<bool> taken(keys.size(), false);
+    const auto take = [&](std::size_t field, const std::string& name) {
+        const std::string key = matchingKey(name);
+        for (std::size_t c = 0; c < keys.size() && !columns[field]; ++c) {
+            if (!taken[c] && keys[c] == key) {
+                columns[field] = c;
+                taken[c] = true;
+            }
+        }
+    };
     // Exact labels first, so that "タイヤ番号" is never taken by a looser name of another field.
-    for (const bool labelsOnly : {true, false}) {
-        for (std::size_t f = 0; f < fields.size(); ++f) {
-            if (columns[f]) {
-                continue;
-            }
-            std::vector<std::string> names{fields[f].label};
-            if (!labelsOnly) {
-                names.insert(names.end(), fields[f].otherNames.begin(), fields[f].otherNames.end());
-            }
-            for (std::size_t c = 0; c < header.size() && !columns[f]; ++c) {
-                const std::string key = headerKey(header[c].displayText());
-                if (taken[c] || key.empty()) {
-                    continue;
-                }
-                if (std::any_of(names.begin(), names.end(),
-                                [&](const std::string& n) { return headerKey(n) == key; })) {
-                    columns[f] = c;
-                    taken[c] = true;
-                }
-            }
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        take(f, fields[f].label);
+    }
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        for (const std::string& name : fields[f].otherNames) {
+            take(f, name);
         }
     }
     return columns;
+}
+
+std::vector<ImportFieldInfo> shownFields(ImportKind kind) {
+    std::vector<ImportFieldInfo> fields;
+    for (const ImportFieldInfo& field : importFields(kind)) {
+        if (field.field != ImportField::brandContinued) {
+            fields.push_back(field);
+        }
+    }
+    return fields;
 }
 
 } // namespace rolvane

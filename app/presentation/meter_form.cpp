@@ -1,6 +1,7 @@
 #include "presentation/meter_form.h"
 
 #include "domain/number_parsing.h"
+#include "domain/text_rules.h"
 #include "presentation/formats.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ std::string withoutSpaces(std::string_view text) {
 } // namespace
 
 std::optional<std::int64_t> parseOdometer(std::string_view text) {
-    const auto value = parseWholeNumber(withHalfWidthDigits(text));
+    const auto value = parseWholeNumber(halfWidth(text));
     if (!value || *value < 0) {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "presentation/tire_register.h"
 
+#include "domain/text_rules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -7,65 +9,6 @@
 namespace rolvane {
 
 namespace {
-
-// Lower case of the Latin letters people type into tire numbers: ASCII, Latin-1 and the
-// full-width forms of a Japanese keyboard. Other characters stay as they are.
-std::string latinLowerCase(std::string_view text) {
-    std::string lower;
-    lower.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte >= 'A' && byte <= 'Z') {
-            lower += char(byte + ('a' - 'A'));
-            ++at;
-            continue;
-        }
-        // U+00C0..U+00DE except U+00D7 (×): C3 80..C3 9E, lower case 32 code points on.
-        if (byte == 0xC3 && at + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[at + 1]);
-            const bool upper = next >= 0x80 && next <= 0x9E && next != 0x97;
-            lower += text[at];
-            lower += char(upper ? next + 0x20 : next);
-            at += 2;
-            continue;
-        }
-        // U+FF21..U+FF3A (Ａ..Ｚ): EF BC A1..BA, lower case U+FF41..U+FF5A: EF BD 81..9A.
-        if (byte == 0xEF && at + 2 < text.size() && static_cast<unsigned char>(text[at + 1]) == 0xBC) {
-            const auto last = static_cast<unsigned char>(text[at + 2]);
-            if (last >= 0xA1 && last <= 0xBA) {
-                lower += "\xEF\xBD";
-                lower += char(last - 0xA1 + 0x81);
-                at += 3;
-                continue;
-            }
-        }
-        lower += text[at];
-        ++at;
-    }
-    return lower;
-}
-
-// Length in bytes of the UTF-8 sequence that starts with `byte` (1 for a stray byte).
-std::size_t sequenceLength(unsigned char byte) {
-    if (byte >= 0xF0) {
-        return 4;
-    }
-    if (byte >= 0xE0) {
-        return 3;
-    }
-    if (byte >= 0xC0) {
-        return 2;
-    }
-    return 1;
-}
-
-std::string firstCharacters(std::string_view text, int count) {
-    std::size_t end = 0;
-    for (int taken = 0; taken < count && end < text.size(); ++taken) {
-        end = std::min(text.size(), end + sequenceLength(static_cast<unsigned char>(text[end])));
-    }
-    return std::string(text.substr(0, end));
-}
 
 std::string locationText(const Tire& tire, const InstallationRow* installation) {
     if (installation) {
@@ -139,7 +82,7 @@ const InspectionRow* TireLookup::newestInspection(const Tire& tire) const {
 
 TireCard tireCard(const Tire& tire, const TireLookup& lookup) {
     return {
-        .badge = firstCharacters(tire.number, 2),
+        .badge = std::string(firstCharacters(tire.number, 2)),
         .number = tire.number,
         .brandAndSize = (tire.brand.empty() ? std::string("銘柄未入力") : tire.brand) + "  " + tire.size,
         .location = locationText(tire, lookup.openInstallation(tire)),

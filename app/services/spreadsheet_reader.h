@@ -1,7 +1,9 @@
 #pragma once
 
 // Reads a user's spreadsheet — xlsx, ods or csv — into its sheets of cells, through liborcus.
-// Formulas give their cached values; a csv file is read as UTF-8 or Shift_JIS.
+// Formulas give their cached values (texts and errors included); a csv file is read as UTF-8 or
+// Shift_JIS. What is kept is bounded (workbook_reader.h): a sheet of more than a million rows is
+// refused, and columns past a sheet's header are left out.
 
 #include "domain/spreadsheet.h"
 
@@ -21,11 +23,13 @@ inline const char* const kUnreadableFileMessage = "ファイルを開けませ�
 inline const char* const kUnknownEncodingMessage =
     "ファイルの文字コードを読み取れませんでした。UTF-8かShift_JISで保存してください。";
 inline const char* const kEmptySpreadsheetMessage = "ファイルにデータがありません。";
+inline const char* const kOutOfMemoryMessage =
+    "メモリが足りず、ファイルを読み込めませんでした。不要な行や列を"
+    "削除したファイルにしてから取り込んでください。";
 
-// The file's sheets (a csv file is one sheet named after the file). `encoding` applies to csv only:
-// automatic takes UTF-8 when the bytes are valid UTF-8 (a byte-order mark is dropped), else Shift_JIS.
-// Throws FormatError with one of the messages above; a file without any filled cell is empty.
-Spreadsheet readSpreadsheet(const std::string& path, TextEncoding encoding = TextEncoding::automatic);
+// The file's sheets (a csv file is one sheet named after the file). Throws FormatError with one of
+// the messages above (or kTooManyRowsMessage); a file without any filled cell is empty.
+Spreadsheet readSpreadsheet(const std::string& path, const SpreadsheetReading& reading = {});
 
 // The encoding automatic detection would choose for these bytes.
 TextEncoding detectTextEncoding(std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "domain/import_values.h"
 
+#include "domain/text_rules.h"
+
 #include <gtest/gtest.h>
 
 namespace rolvane {
@@ -79,6 +81,22 @@ TEST(ImportChoices, KindsAndStatusesByLabelOrStoredName) {
     EXPECT_EQ(valueOf(readImportStatus(text("廃棄済み"))), TireStatus::disposed);
     EXPECT_EQ(valueOf(readImportStatus(text("disposed"))), TireStatus::disposed);
     EXPECT_EQ(failureOf(readImportStatus(text("紛失"))), "状態を読み取れません：紛失");
+}
+
+// A formula's error or an over-long text is refused by whichever field reads it.
+TEST(ImportCells, ErrorsAndOverLongTextsAreRefusedByEveryField) {
+    const SpreadsheetCell error = SpreadsheetCell::error("#DIV/0!");
+    const SpreadsheetCell longText{std::string(kMaxTextCharacters + 1, 'x')};
+    for (const auto& [cell, reason] : {std::pair(error, std::string("セルがエラーです：#DIV/0!")),
+                                       std::pair(longText, std::string(kTooLongCellMessage))}) {
+        EXPECT_EQ(failureOf(readImportText(cell)), reason);
+        EXPECT_EQ(failureOf(readImportDate(cell)), reason);
+        EXPECT_EQ(failureOf(readImportWhole(cell)), reason);
+        EXPECT_EQ(failureOf(readImportReal(cell)), reason);
+        EXPECT_EQ(failureOf(readImportKind(cell)), reason);
+        EXPECT_EQ(failureOf(readImportStatus(cell)), reason);
+    }
+    EXPECT_EQ(valueOf(readImportText({std::string(kMaxTextCharacters, 'x')}))->size(), kMaxTextCharacters);
 }
 
 } // namespace

@@ -56,6 +56,11 @@ TEST(ImportMapping, CommonVariantsAndWidthsMatch) {
         {ImportKind::readings,
          header({"号車", "日付", "走行距離", "odo"}),
          {{"号車", 0}, {"記録日", 1}, {"メーター値", 2}}},
+        // The brand in two columns, the maker first whatever their order.
+        {ImportKind::tires,
+         header({"タイヤNo", "銘柄", "メーカー"}),
+         {{"タイヤ番号", 0}, {"メーカー・銘柄", 2}, {"メーカー・銘柄（2列目）", 1}}},
+        {ImportKind::tires, header({"タイヤNo", "銘柄"}), {{"タイヤ番号", 0}, {"メーカー・銘柄", 1}}},
         // The exact label wins over a looser name of another field.
         {ImportKind::tires, header({"番号", "タイヤ番号"}), {{"タイヤ番号", 1}}},
     };
@@ -65,14 +70,29 @@ TEST(ImportMapping, CommonVariantsAndWidthsMatch) {
 }
 
 TEST(ImportMapping, HeaderRowAndDefaultSheet) {
-    SpreadsheetSheet sheet{"台帳",
-                           {header({"タイヤ台帳 2024年"}),
-                            {},
-                            {{std::string("No")}, {12.0}},
-                            header({"No", "メーカー"}),
-                            header({"T1", "A"})}};
-    EXPECT_EQ(detectHeaderRow(sheet), 3u);
-    EXPECT_EQ(detectHeaderRow(SpreadsheetSheet{"x", {header({"一つだけ"})}}), std::nullopt);
+    const struct {
+        std::vector<SpreadsheetRow> rows;
+        std::optional<std::size_t> header;
+    } cases[] = {
+        // A title row of two texts above the header: the row naming the fields wins.
+        {{header({"タイヤ台帳（2024年度）", "更新日 2024/04/01"}), header({"タイヤNo", "メーカー", "状態"}),
+          header({"T1", "A", "保管中"})},
+         1},
+        // The header naming the most fields, below one naming fewer.
+        {{header({"番号", "メモ", "x"}), header({"タイヤ番号", "サイズ", "購入日", "メモ"})}, 1},
+        // No known name: the first row with two texts.
+        {{header({"タイヤ台帳 2024年"}),
+          {},
+          {{std::string("品")}, {12.0}},
+          header({"品番", "銘柄名"}),
+          header({"T1", "A"})},
+         3},
+        {{header({"一つだけ"})}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(detectHeaderRow(ImportKind::tires, SpreadsheetSheet{"台帳", c.rows}), c.header)
+            << c.rows.front().front().displayText();
+    }
 
     const Spreadsheet book{{{"メモ", {}}, {"車両別月間走行距離", {}}, {"タイヤ管理一覧", {}}}};
     EXPECT_EQ(defaultSheetIndex(ImportKind::tires, book), 2u);

@@ -16,17 +16,21 @@ namespace {
 
 const Date kToday(2026, 12, 15);
 
-template <class Preview> Preview previewOf(const Spreadsheet& book, ImportKind kind, auto makePreview) {
-    const SpreadsheetSheet& sheet = book.sheets.at(defaultSheetIndex(kind, book));
-    const std::size_t header = detectHeaderRow(sheet).value();
-    return makePreview(sheet, header, matchColumns(kind, sheet.rows[header]));
+// The records the import would write from the export's sheet of this kind, every row ticked.
+ImportRecords importOf(const std::shared_ptr<const Spreadsheet>& book, ImportKind kind,
+                       const ImportContext& context) {
+    const std::size_t sheet = defaultSheetIndex(kind, *book);
+    const std::size_t header = detectHeaderRow(kind, book->sheets.at(sheet)).value();
+    const ImportSource source{book, sheet, header, matchColumns(kind, book->sheets[sheet].rows[header])};
+    return recordsToImport(previewImport(kind, source, context), {});
 }
 
 TEST(ImportRoundTrip, TheRegisterExportComesBackWhole) {
     testing::TempDatabase original;
     testing::buildSampleFleet(original.db(), kToday);
     testing::TempDir folder;
-    const Spreadsheet book = readSpreadsheet(exportExcel(original.db(), folder.path().string(), kToday));
+    const auto book = std::make_shared<const Spreadsheet>(
+        readSpreadsheet(exportExcel(original.db(), folder.path().string(), kToday)));
 
     testing::TempDatabase copy;
     for (const Vehicle& vehicle : original->vehicles()) {
@@ -34,16 +38,10 @@ TEST(ImportRoundTrip, TheRegisterExportComesBackWhole) {
         same.id.reset();
         copy->saveVehicle(same);
     }
-    const auto tires =
-        previewOf<TireImportPreview>(book, ImportKind::tires, [&](auto& sheet, auto header, auto columns) {
-            return previewTireImport(sheet, header, columns, copy->tires(), kToday);
-        });
-    copy->saveTires(tiresToImport(tires, {}));
-    const auto readings = previewOf<ReadingImportPreview>(
-        book, ImportKind::readings, [&](auto& sheet, auto header, auto columns) {
-            return previewReadingImport(sheet, header, columns, copy->vehicles(), copy->meterRows());
-        });
-    copy->saveMeterRecords(readingsToImport(readings, {}));
+    copy->saveTires(std::get<std::vector<Tire>>(
+        importOf(book, ImportKind::tires, ImportContext{copy->tires(), {}, {}, kToday})));
+    copy->saveMeterRecords(std::get<std::vector<MeterRecord>>(importOf(
+        book, ImportKind::readings, ImportContext{{}, copy->vehicles(), copy->meterRows(), kToday})));
 
     // Everything the export writes about a tire; the management start date and notes it does not.
     const auto exported = [](const Tire& t) {

@@ -1,6 +1,8 @@
 #include "services/spreadsheet_reader.h"
 
+#include "data/fault_injection.h"
 #include "domain/errors.h"
+#include "support/printers.h"
 #include "support/temp_database.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +82,65 @@ TEST_F(SpreadsheetReaderTest, OdsGivesDatesAsDates) {
     EXPECT_EQ(book.sheets[0].rows[1], (SpreadsheetRow{text("2号車"), {Date(2024, 2, 29)}, number(123456)}));
 }
 
+// An office program's ods has number and date styles (reading one once crashed the program) and
+// formulas whose results are texts or errors.
+TEST_F(SpreadsheetReaderTest, OdsAsAnOfficeProgramSavesIt) {
+    const Spreadsheet book = readSpreadsheet(file("office.ods"));
+    ASSERT_EQ(book.sheets.size(), 1u);
+    const SpreadsheetSheet& sheet = book.sheets[0];
+    EXPECT_EQ(sheet.name, "台帳");
+    ASSERT_EQ(sheet.rows.size(), 3u);
+    EXPECT_EQ(sheet.rows[1],
+              (SpreadsheetRow{text("T001"), {Date(2024, 3, 5)}, number(32000), text("保管中")}));
+    EXPECT_EQ(sheet.rows[2],
+              (SpreadsheetRow{text("F002"), {}, SpreadsheetCell::error("#DIV/0!"), text("DISPOSED")}));
+}
+
+TEST_F(SpreadsheetReaderTest, XlsxFormulaErrorsAreKept) {
+    const SpreadsheetSheet sheet = readSpreadsheet(file("errors.xlsx")).sheets.at(0);
+    ASSERT_EQ(sheet.rows.size(), 3u);
+    EXPECT_EQ(sheet.rows[1], (SpreadsheetRow{text("T001"), SpreadsheetCell::error("#DIV/0!"), text("F002")}));
+    EXPECT_EQ(sheet.rows[2], (SpreadsheetRow{text("T002"), SpreadsheetCell::error("#N/A"), number(12000)}));
+}
+
+// What is held stays bounded: columns past the header are left out, and a sheet longer than a
+// million rows is refused at its first row past the limit.
+TEST_F(SpreadsheetReaderTest, KeepsNoColumnPastTheHeaderAndNoSheetPastAMillionRows) {
+    const SpreadsheetSheet sheet =
+        readSpreadsheet(file("wide.xlsx"), {.headerNames = {"タイヤ番号"}}).sheets.at(0);
+    ASSERT_EQ(sheet.rows.size(), 40u);
+    for (const SpreadsheetRow& row : sheet.rows) {
+        EXPECT_LE(row.size(), 2u);
+    }
+    EXPECT_EQ(sheet.rows[39], (SpreadsheetRow{number(40)}));
+
+    try {
+        readSpreadsheet(file("too_many_rows.xlsx"));
+        ADD_FAILURE() << "a sheet of more than a million rows was read";
+    } catch (const FormatError& error) {
+        EXPECT_STREQ(error.what(), "1,000,000行を超えるシートは取り込めません。");
+    }
+}
+
+TEST_F(SpreadsheetReaderTest, RunningOutOfMemoryAndCancellingAreToldApart) {
+    fault_injection::hook() = [](std::string_view step) {
+        if (step == "read-sheet") {
+            throw std::bad_alloc();
+        }
+    };
+    try {
+        readSpreadsheet(file("office.ods"));
+        ADD_FAILURE() << "read without memory";
+    } catch (const FormatError& error) {
+        EXPECT_STREQ(error.what(), kOutOfMemoryMessage);
+    }
+    fault_injection::hook() = nullptr;
+
+    WorkProgress progress;
+    progress.cancel();
+    EXPECT_THROW(readSpreadsheet(file("office.ods"), {.progress = &progress}), WorkCancelled);
+}
+
 TEST_F(SpreadsheetReaderTest, CsvInEitherEncodingReadsTheSame) {
     for (const char* name : {"utf8.csv", "sjis.csv"}) {
         const Spreadsheet book = readSpreadsheet(file(name));
@@ -94,7 +155,7 @@ TEST_F(SpreadsheetReaderTest, CsvInEitherEncodingReadsTheSame) {
     std::ifstream sjis(file("sjis.csv"), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(sjis), std::istreambuf_iterator<char>()};
     EXPECT_EQ(detectTextEncoding(bytes), TextEncoding::shiftJis);
-    EXPECT_THROW(readSpreadsheet(file("sjis.csv"), TextEncoding::utf8), FormatError);
+    EXPECT_THROW(readSpreadsheet(file("sjis.csv"), {TextEncoding::utf8}), FormatError);
 }
 
 TEST_F(SpreadsheetReaderTest, FilesItCannotReadAreRefusedWithTheirReason) {
@@ -102,11 +163,9 @@ TEST_F(SpreadsheetReaderTest, FilesItCannotReadAreRefusedWithTheirReason) {
         const char* file;
         const char* message;
     } cases[] = {
-        {"picture.png", kNotASpreadsheetMessage},
-        {"protected.xlsx", kProtectedSpreadsheetMessage},
-        {"old.xls", kOldExcelMessage},
-        {"empty.csv", kEmptySpreadsheetMessage},
-        {"script.xlsx", kResaveSpreadsheetMessage},
+        {"picture.png", kNotASpreadsheetMessage},        {"protected.xlsx", kProtectedSpreadsheetMessage},
+        {"protected.ods", kProtectedSpreadsheetMessage}, {"old.xls", kOldExcelMessage},
+        {"empty.csv", kEmptySpreadsheetMessage},         {"script.xlsx", kResaveSpreadsheetMessage},
         {"missing.xlsx", kUnreadableFileMessage},
     };
     for (const auto& c : cases) {

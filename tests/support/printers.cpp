@@ -26,6 +26,17 @@ void PrintTo(const Date& date, std::ostream* out) {
     *out << date;
 }
 
+void PrintTo(const SpreadsheetCell& cell, std::ostream* out) {
+    if (cell.errorText()) {
+        *out << "error ";
+    } else if (cell.text()) {
+        *out << "text ";
+    } else if (cell.date()) {
+        *out << "date ";
+    }
+    *out << "\"" << cell.displayText() << "\"";
+}
+
 void PrintTo(const Prediction& prediction, std::ostream* out) {
     *out << '{' << prediction.status;
     printOptional(*out, "month", prediction.replacementMonth);

@@ -2,6 +2,7 @@
 
 #include "domain/calculations.h"
 #include "domain/replacement_plan.h"
+#include "domain/spreadsheet.h"
 
 #include <iosfwd>
 
@@ -11,5 +12,6 @@ namespace rolvane {
 void PrintTo(const Date& date, std::ostream* out);
 void PrintTo(const Prediction& prediction, std::ostream* out);
 void PrintTo(const ReplacementPlan& plan, std::ostream* out);
+void PrintTo(const SpreadsheetCell& cell, std::ostream* out);
 
 } // namespace rolvane

@@ -3,10 +3,10 @@
 // To add a picture, add a row to scenes(): a file name and what to do on a fresh frame before the
 // picture is taken; return a dialog from `dialog` to picture it instead of the frame.
 #include "app_controller.h"
+#include "data/backup_restore.h"
 #include "domain/errors.h"
 #include "gallery_folder.h"
 #include "main/rolvane_app.h"
-#include "data/backup_restore.h"
 #include "support/sample_fleet.h"
 #include "support/temp_database.h"
 #include "ui/common/buttons.h"

@@ -21,32 +21,47 @@ QString outcomeText(ImportOutcome outcome) {
     return QStringLiteral("取り込めない");
 }
 
+const std::vector<ImportRow> kNoRows;
+
 } // namespace
 
 ImportPreviewModel::ImportPreviewModel(ImportKind kind, QObject* parent)
-    : QAbstractTableModel(parent), m_kind(kind) {}
+    : QAbstractTableModel(parent), m_kind(kind), m_fields(shownFields(kind)) {}
 
-void ImportPreviewModel::setRows(std::vector<ImportRow> rows) {
+void ImportPreviewModel::setPreview(std::shared_ptr<const ImportPreview> preview) {
     beginResetModel();
-    m_rows = std::move(rows);
-    m_ticked.assign(m_rows.size(), true);
+    m_preview = std::move(preview);
+    m_ticked.assign(rows().size(), true);
+    m_cachedRow = -1;
     endResetModel();
     emit tickedChanged();
 }
 
+const std::vector<ImportRow>& ImportPreviewModel::rows() const {
+    return m_preview ? m_preview->rows : kNoRows;
+}
+
 int ImportPreviewModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(rows().size());
 }
 
 int ImportPreviewModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : firstField + int(importFields(m_kind).size());
+    return parent.isValid() ? 0 : firstField + int(m_fields.size());
+}
+
+const std::vector<std::string>& ImportPreviewModel::cellsOf(int row) const {
+    if (row != m_cachedRow) {
+        m_cachedCells = shownCells(*m_preview, std::size_t(row));
+        m_cachedRow = row;
+    }
+    return m_cachedCells;
 }
 
 QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
-    const ImportRow& row = m_rows[std::size_t(index.row())];
+    const ImportRow& row = rows()[std::size_t(index.row())];
     const bool skipped = row.outcome == ImportOutcome::skip;
     if (role == Qt::CheckStateRole && index.column() == tick) {
         return !skipped && m_ticked[std::size_t(index.row())] ? Qt::Checked : Qt::Unchecked;
@@ -75,7 +90,8 @@ QVariant ImportPreviewModel::data(const QModelIndex& index, int role) const {
         break;
     }
     const std::size_t field = std::size_t(index.column() - firstField);
-    return field < row.cells.size() ? toQString(row.cells[field]) : QString();
+    const auto& cells = cellsOf(index.row());
+    return field < cells.size() ? toQString(cells[field]) : QString();
 }
 
 bool ImportPreviewModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -92,7 +108,7 @@ bool ImportPreviewModel::setData(const QModelIndex& index, const QVariant& value
 Qt::ItemFlags ImportPreviewModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     if (index.isValid() && index.column() == tick &&
-        m_rows[std::size_t(index.row())].outcome != ImportOutcome::skip) {
+        rows()[std::size_t(index.row())].outcome != ImportOutcome::skip) {
         flags |= Qt::ItemIsUserCheckable;
     }
     return flags;
@@ -114,9 +130,8 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
     default:
         break;
     }
-    const auto& fields = importFields(m_kind);
     const std::size_t field = std::size_t(section - firstField);
-    return field < fields.size() ? toQString(fields[field].label) : QVariant();
+    return field < m_fields.size() ? toQString(m_fields[field].label) : QVariant();
 }
 
 } // namespace rolvane

@@ -3,9 +3,9 @@
 #include "ui/common/buttons.h"
 #include "ui/common/enter_key.h"
 #include "ui/common/text.h"
+#include "ui/screen.h"
 #include "ui/shell/destinations.h"
 #include "ui/shell/navigation.h"
-#include "ui/screen.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
