@@ -57,8 +57,9 @@ public:
         font.setBold(bold);
         m_painter.setFont(font);
         m_painter.setPen(colour);
-        m_painter.drawText(area, flags, QFontMetricsF(font, m_painter.device())
-                                            .elidedText(text, Qt::ElideRight, area.width()));
+        m_painter.drawText(
+            area, flags,
+            QFontMetricsF(font, m_painter.device()).elidedText(text, Qt::ElideRight, area.width()));
     }
     void line(double x1, double y1, double x2, double y2, double widthMm, const QColor& colour) {
         m_painter.setPen(QPen(colour, dots(widthMm)));
@@ -79,8 +80,8 @@ private:
     // Returns where the outline ends.
     double paintOutline(const CheckSheetPage& page);
     template <std::size_t N>
-    void paintTable(const CheckSheetPage& page, const std::array<double, N>& widths, double top, double rowHeight,
-                    bool withUnit);
+    void paintTable(const CheckSheetPage& page, const std::array<double, N>& widths, double top,
+                    double rowHeight, bool withUnit);
 
     QPainter& m_painter;
     double m_dotsPerMm;
@@ -92,7 +93,8 @@ void PagePainter::paintPage(const CheckSheetPage& page, const CheckSheet& sheet)
         paintTable(page, kVehicleColumns, paintOutline(page) + kOutlineGap, kVehicleRowHeight, false);
     } else {
         const double top = kHeaderHeight + 4;
-        const double rowHeight = (kHeight - kFooterHeight - 4 - top - kTableHeaderHeight) / double(kListRowsPerPage);
+        const double rowHeight =
+            (kHeight - kFooterHeight - 4 - top - kTableHeaderHeight) / double(kListRowsPerPage);
         paintTable(page, kListColumns, top, rowHeight, true);
     }
     paintFooter(page, sheet);
@@ -107,15 +109,18 @@ void PagePainter::paintHeader(const CheckSheetPage& page) {
     text(mm(right, 0, kWidth - right, 8), QString::fromUtf8(kInspectionDateLine), 10,
          Qt::AlignLeft | Qt::AlignBottom);
     line(right, 8.5, kWidth, 8.5, 0.2, kLine);
-    text(mm(right, 9, kWidth - right, 8), QString::fromUtf8(kInspectorLine), 10, Qt::AlignLeft | Qt::AlignBottom);
+    text(mm(right, 9, kWidth - right, 8), QString::fromUtf8(kInspectorLine), 10,
+         Qt::AlignLeft | Qt::AlignBottom);
     line(right, 17.5, kWidth, 17.5, 0.2, kLine);
     line(0, kHeaderHeight, kWidth, kHeaderHeight, 0.4, kInk);
 }
 
 void PagePainter::paintFooter(const CheckSheetPage& page, const CheckSheet& sheet) {
     const QRectF foot = mm(0, kHeight - kFooterHeight, kWidth, kFooterHeight);
-    text(foot, toQString(sheet.printDate), 8.5, Qt::AlignLeft | Qt::AlignBottom, false, theme::onSurfaceVariant);
-    text(foot, toQString(page.pageNumber), 8.5, Qt::AlignRight | Qt::AlignBottom, false, theme::onSurfaceVariant);
+    text(foot, toQString(sheet.printDate), 8.5, Qt::AlignLeft | Qt::AlignBottom, false,
+         theme::onSurfaceVariant);
+    text(foot, toQString(page.pageNumber), 8.5, Qt::AlignRight | Qt::AlignBottom, false,
+         theme::onSurfaceVariant);
 }
 
 double PagePainter::paintOutline(const CheckSheetPage& page) {
@@ -144,10 +149,10 @@ double PagePainter::paintOutline(const CheckSheetPage& page) {
         const QRectF cell = area(slotBox.left, slotBox.top, slotBox.width, slotBox.height);
         box(cell, 0.35, kInk, Qt::white, 1.2);
         const QRectF inner = cell.adjusted(dots(1), dots(0.8), -dots(1), -dots(0.8));
-        text(QRectF(inner.left(), inner.top(), inner.width(), inner.height() / 2), toQString(row.positionLabel), 7.5,
-             Qt::AlignCenter, false, theme::onSurfaceVariant);
-        text(QRectF(inner.left(), inner.center().y(), inner.width(), inner.height() / 2), toQString(row.tireNumber),
-             8.5, Qt::AlignCenter, true);
+        text(QRectF(inner.left(), inner.top(), inner.width(), inner.height() / 2),
+             toQString(row.positionLabel), 7.5, Qt::AlignCenter, false, theme::onSurfaceVariant);
+        text(QRectF(inner.left(), inner.center().y(), inner.width(), inner.height() / 2),
+             toQString(row.tireNumber), 8.5, Qt::AlignCenter, true);
     }
     return top + diagram::kAreaHeight * scale;
 }
@@ -162,11 +167,13 @@ void PagePainter::paintTable(const CheckSheetPage& page, const std::array<double
     for (const char* column : kCheckSheetColumns) {
         headings.push_back(QString::fromUtf8(column));
     }
-    const auto cells = [&](double y, double height, const std::vector<QString>& texts, double points, bool bold) {
+    const auto cells = [&](double y, double height, const std::vector<QString>& texts, double points,
+                           bool bold) {
         double x = 0;
         for (std::size_t column = 0; column < N; ++column) {
             const double width = widths[column];
-            text(mm(x + 1.5, y, width - 3, height), texts.at(column), points, Qt::AlignLeft | Qt::AlignVCenter, bold);
+            text(mm(x + 1.5, y, width - 3, height), texts.at(column), points,
+                 Qt::AlignLeft | Qt::AlignVCenter, bold);
             x += width;
         }
     };
@@ -180,12 +187,14 @@ void PagePainter::paintTable(const CheckSheetPage& page, const std::array<double
         if (withUnit) {
             texts.push_back(newVehicle ? toQString(row.unitName) : QString());
         }
-        texts.insert(texts.end(), {toQString(row.positionLabel), toQString(row.tireNumber), toQString(row.previous),
-                                   toQString(row.replacementDepth), QString(), QString()});
+        texts.insert(texts.end(),
+                     {toQString(row.positionLabel), toQString(row.tireNumber), toQString(row.previous),
+                      toQString(row.replacementDepth), QString(), QString()});
         cells(y, rowHeight, texts, 9.5, false);
         // The box the new depth is written in.
         const double boxLeft = kWidth - widths[N - 1] - widths[N - kBoxFromRight];
-        box(mm(boxLeft + kBoxInset, y + kBoxInset, widths[N - kBoxFromRight] - 2 * kBoxInset, rowHeight - 2 * kBoxInset),
+        box(mm(boxLeft + kBoxInset, y + kBoxInset, widths[N - kBoxFromRight] - 2 * kBoxInset,
+               rowHeight - 2 * kBoxInset),
             0.35, kInk);
         // A thicker rule where the list turns to the next vehicle.
         if (withUnit && newVehicle && previousUnit) {

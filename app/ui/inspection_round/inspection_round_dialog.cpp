@@ -33,8 +33,8 @@ constexpr int kMaximumWidth = 1180;
 
 } // namespace
 
-InspectionRoundDialog::InspectionRoundDialog(AppController& controller, const Date& today, bool uninspectedOnly,
-                                             QWidget* parent)
+InspectionRoundDialog::InspectionRoundDialog(AppController& controller, const Date& today,
+                                             bool uninspectedOnly, QWidget* parent)
     : QDialog(parent), m_controller(controller), m_today(today),
       m_model(new InspectionRoundModel(makeSheet(today), this)), m_table(new InspectionRoundTable(m_model)),
       m_print(createButton(QString::fromUtf8(kCheckSheetTitle), ButtonVariant::outlined,
@@ -47,8 +47,9 @@ InspectionRoundDialog::InspectionRoundDialog(AppController& controller, const Da
     m_save->setObjectName(QStringLiteral("saveButton"));
 
     auto* hint = createLabel(
-        QStringLiteral("今回の残り溝を入力し、Enterで次のタイヤへ進みます。表計算ソフトからコピーした1列の値を"
-                       "貼り付けると、選択中の行から下へ入力されます。"),
+        QStringLiteral(
+            "今回の残り溝を入力し、Enterで次のタイヤへ進みます。表計算ソフトからコピーした1列の値を"
+            "貼り付けると、選択中の行から下へ入力されます。"),
         TextRole::muted);
     hint->setObjectName(QStringLiteral("roundHint"));
     auto* card = new Card(nullptr, CardStyle::outlined);
@@ -96,8 +97,8 @@ InspectionRoundDialog::InspectionRoundDialog(AppController& controller, const Da
 std::unique_ptr<InspectionSheet> InspectionRoundDialog::makeSheet(const Date& date) const {
     const AppController& c = m_controller;
     return std::make_unique<InspectionSheet>(
-        InspectionInputs{c.vehicles(), c.tires(), c.activeInstallations(), c.installationRows(), c.meterRows(),
-                         c.treadInspections(), c.replacementRecords(),
+        InspectionInputs{c.vehicles(), c.tires(), c.activeInstallations(), c.installationRows(),
+                         c.meterRows(), c.treadInspections(), c.replacementRecords(),
                          c.setting(Setting::inspectionIntervalMonths)},
         date);
 }
@@ -196,9 +197,9 @@ void InspectionRoundDialog::save() {
         return;
     }
     if (const auto warned = sheet.warnedRows();
-        !warned.empty() &&
-        !askConfirmation(this, {QString::fromUtf8(kTreadWarningTitle), toQString(warningQuestionText(sheet, warned)),
-                                QString::fromUtf8(kSaveAnywayText)})) {
+        !warned.empty() && !askConfirmation(this, {QString::fromUtf8(kTreadWarningTitle),
+                                                   toQString(warningQuestionText(sheet, warned)),
+                                                   QString::fromUtf8(kSaveAnywayText)})) {
         showRow(warned.front());
         return;
     }

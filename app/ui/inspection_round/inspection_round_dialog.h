@@ -27,7 +27,8 @@ class InspectionSheet;
 class InspectionRoundDialog : public QDialog {
     Q_OBJECT
 public:
-    InspectionRoundDialog(AppController& controller, const Date& today, bool uninspectedOnly, QWidget* parent);
+    InspectionRoundDialog(AppController& controller, const Date& today, bool uninspectedOnly,
+                          QWidget* parent);
 
     InspectionRoundModel* model() const { return m_model; }
     InspectionRoundTable* table() const { return m_table; }

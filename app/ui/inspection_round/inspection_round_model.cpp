@@ -160,7 +160,8 @@ QVariant InspectionRoundModel::statusData(std::size_t row, int role) const {
 }
 
 bool InspectionRoundModel::setData(const QModelIndex& index, const QVariant& data, int role) {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != value || role != Qt::EditRole) {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != value ||
+        role != Qt::EditRole) {
         return false;
     }
     const std::size_t row = m_shown.at(std::size_t(index.row()));

@@ -35,8 +35,10 @@ PrintCheckSheetDialog::PrintCheckSheetDialog(const InspectionSheet& sheet, std::
     : QDialog(parent), m_sheet(sheet), m_rows(std::move(rows)), m_today(today),
       m_perVehicle(layoutButton(kPerVehicleLayoutText, "perVehicleLayout")),
       m_fleetList(layoutButton(kFleetListLayoutText, "fleetListLayout")),
-      m_pdf(createButton(QStringLiteral("PDFに保存"), ButtonVariant::outlined, QStringLiteral("picture_as_pdf"))),
-      m_preview(createButton(QStringLiteral("プレビュー"), ButtonVariant::outlined, QStringLiteral("preview"))),
+      m_pdf(createButton(QStringLiteral("PDFに保存"), ButtonVariant::outlined,
+                         QStringLiteral("picture_as_pdf"))),
+      m_preview(
+          createButton(QStringLiteral("プレビュー"), ButtonVariant::outlined, QStringLiteral("preview"))),
       m_print(createButton(QStringLiteral("印刷"), ButtonVariant::filled, QStringLiteral("print"))) {
     dialog_parts::prepare(this, QString::fromUtf8(kCheckSheetTitle));
     setObjectName(QStringLiteral("printCheckSheetDialog"));
@@ -86,14 +88,14 @@ PrintCheckSheetDialog::PrintCheckSheetDialog(const InspectionSheet& sheet, std::
 }
 
 CheckSheet PrintCheckSheetDialog::checkSheet() const {
-    return rolvane::checkSheet(m_sheet, m_rows,
-                               m_fleetList->isChecked() ? CheckSheetLayout::fleetList : CheckSheetLayout::perVehicle,
-                               m_today);
+    return rolvane::checkSheet(
+        m_sheet, m_rows,
+        m_fleetList->isChecked() ? CheckSheetLayout::fleetList : CheckSheetLayout::perVehicle, m_today);
 }
 
 void PrintCheckSheetDialog::saveAsPdf() {
-    const auto path = chooseSaveFile(this, QStringLiteral("PDFに保存"), toQString(checkSheetFileName(m_today)),
-                                     QStringLiteral("pdf"));
+    const auto path = chooseSaveFile(this, QStringLiteral("PDFに保存"),
+                                     toQString(checkSheetFileName(m_today)), QStringLiteral("pdf"));
     if (!path) {
         return;
     }
@@ -101,7 +103,8 @@ void PrintCheckSheetDialog::saveAsPdf() {
         showError(this, toQString(checkSheetSaveFailure()));
         return;
     }
-    showLastingMessage(parentWidget() ? parentWidget() : this, toQString(checkSheetSavedMessage(toStdString(*path))));
+    showLastingMessage(parentWidget() ? parentWidget() : this,
+                       toQString(checkSheetSavedMessage(toStdString(*path))));
     accept();
 }
 
