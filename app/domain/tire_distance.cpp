@@ -7,14 +7,14 @@ namespace rolvane {
 TireDistances::TireDistances(const std::vector<InstallationRow>& installationRows,
                              const std::vector<MeterRow>& meterRows) {
     for (const InstallationRow& installation : installationRows) {
-        m_installations[installation.tireId].push_back(&installation);
+        m_installations[installation.tireId].push_back(installation);
     }
     for (const MeterRow& reading : meterRows) {
-        m_readings[reading.vehicleId].push_back(&reading);
+        m_readings[reading.vehicleId].push_back({reading.recordDate, reading.odometer});
     }
     for (auto& [vehicle, readings] : m_readings) {
         std::sort(readings.begin(), readings.end(),
-                  [](const MeterRow* a, const MeterRow* b) { return a->recordDate < b->recordDate; });
+                  [](const Reading& a, const Reading& b) { return a.date < b.date; });
     }
 }
 
@@ -24,15 +24,15 @@ std::optional<std::int64_t> TireDistances::newestReading(std::int64_t vehicleId,
     if (found == m_readings.end()) {
         return std::nullopt;
     }
-    const std::vector<const MeterRow*>& readings = found->second;
+    const std::vector<Reading>& readings = found->second;
     // The first reading after the last day; the one before it is the newest up to that day.
     const auto after =
         std::upper_bound(readings.begin(), readings.end(), last,
-                         [](const std::string& day, const MeterRow* row) { return day < row->recordDate; });
-    if (after == readings.begin() || (*std::prev(after))->recordDate < first) {
+                         [](const std::string& day, const Reading& reading) { return day < reading.date; });
+    if (after == readings.begin() || std::prev(after)->date < first) {
         return std::nullopt;
     }
-    return (*std::prev(after))->odometer;
+    return std::prev(after)->odometer;
 }
 
 std::optional<std::int64_t> TireDistances::at(const Tire& tire, const Date& date) const {
@@ -42,18 +42,18 @@ std::optional<std::int64_t> TireDistances::at(const Tire& tire, const Date& date
     std::int64_t sum = 0;
     const std::string day = date.text();
     if (const auto found = m_installations.find(*tire.id); found != m_installations.end()) {
-        for (const InstallationRow* installation : found->second) {
+        for (const InstallationRow& installation : found->second) {
             // The store reads the position by name, so an unknown one fails here as there.
-            if (installation->startDate > day ||
-                tirePositionByName(installation->position) == TirePosition::spare) {
+            if (installation.startDate > day ||
+                tirePositionByName(installation.position) == TirePosition::spare) {
                 continue;
             }
-            const bool endedByThen = installation->endDate && *installation->endDate <= day;
+            const bool endedByThen = installation.endDate && *installation.endDate <= day;
             const std::optional<std::int64_t> end =
-                endedByThen ? installation->endOdometer
-                            : newestReading(installation->vehicleId, installation->startDate, day);
-            if (end && *end >= installation->startOdometer) {
-                sum += *end - installation->startOdometer;
+                endedByThen ? installation.endOdometer
+                            : newestReading(installation.vehicleId, installation.startDate, day);
+            if (end && *end >= installation.startOdometer) {
+                sum += *end - installation.startOdometer;
             }
         }
     }

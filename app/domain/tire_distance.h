@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace rolvane {
 
 class TireDistances {
 public:
-    // Indexes the lists once; they must outlive this object.
+    // Indexes copies of the lists once, so that the lists may go away.
     TireDistances(const std::vector<InstallationRow>& installationRows,
                   const std::vector<MeterRow>& meterRows);
 
@@ -31,9 +32,14 @@ private:
     std::optional<std::int64_t> newestReading(std::int64_t vehicleId, const std::string& first,
                                               const std::string& last) const;
 
-    std::unordered_map<std::int64_t, std::vector<const InstallationRow*>> m_installations;
+    struct Reading {
+        std::string date;
+        std::int64_t odometer = 0;
+    };
+
+    std::unordered_map<std::int64_t, std::vector<InstallationRow>> m_installations;
     // Each vehicle's readings in date order.
-    std::unordered_map<std::int64_t, std::vector<const MeterRow*>> m_readings;
+    std::unordered_map<std::int64_t, std::vector<Reading>> m_readings;
 };
 
 } // namespace rolvane
