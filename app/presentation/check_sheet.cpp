@@ -1,6 +1,7 @@
 #include "presentation/check_sheet.h"
 
 #include "presentation/formats.h"
+#include "presentation/plan_texts.h"
 
 namespace rolvane {
 
@@ -15,11 +16,11 @@ CheckSheetRow printedRow(const RoundTire& round) {
     row.position = round.position;
     row.positionLabel = std::string(label(round.position));
     row.tireNumber = round.tire.number;
-    row.previous = round.previous ? treadDepthCellText(round.previous->treadDepth) + "（" +
+    row.previous = round.previous ? treadDepthText(round.previous->treadDepth) + "（" +
                                         formatDate(Date::parse(round.previous->inspectionDate)) + "）"
                                   : kNone;
     row.replacementDepth =
-        round.tire.replacementTreadDepth ? treadDepthCellText(*round.tire.replacementTreadDepth) : kNone;
+        round.tire.replacementTreadDepth ? treadDepthText(*round.tire.replacementTreadDepth) : kNone;
     return row;
 }
 

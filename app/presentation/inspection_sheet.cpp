@@ -7,6 +7,7 @@
 #include "domain/tread_rules.h"
 #include "presentation/diagram_geometry.h"
 #include "presentation/formats.h"
+#include "presentation/plan_texts.h"
 #include "presentation/tire_forms.h"
 
 #include <algorithm>
@@ -299,16 +300,12 @@ std::string roundValueCellName(const RoundTire& tire) {
     return tire.unitName + " " + std::string(label(tire.position)) + " " + tire.tire.number + " 今回（mm）";
 }
 
-std::string treadDepthCellText(double depth) {
-    return treadInputText(depth) + "mm";
-}
-
 std::string previousInspectionText(const RoundTire& tire) {
     if (!tire.previous) {
         return "—";
     }
     return formatDate(Date::parse(tire.previous->inspectionDate)) + "・" +
-           treadDepthCellText(tire.previous->treadDepth);
+           treadDepthText(tire.previous->treadDepth);
 }
 
 std::string warningQuestionText(const InspectionSheet& sheet, const std::vector<std::size_t>& rows) {
@@ -318,7 +315,7 @@ std::string warningQuestionText(const InspectionSheet& sheet, const std::vector<
         const RoundTire& tire = sheet.tire(rows[k]);
         const InspectionStatus& status = sheet.status(rows[k]);
         text += "\n・" + tire.unitName + " " + std::string(label(tire.position)) + " " + tire.tire.number +
-                "　" + treadDepthCellText(status.depth.value_or(0)) + "：" +
+                "　" + treadInputText(status.depth.value_or(0)) + "mm" + "：" +
                 std::string(treadWarningText(*status.warning));
     }
     if (rows.size() > kListedWarnings) {

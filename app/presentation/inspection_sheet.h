@@ -154,8 +154,6 @@ inline const char* const kRoundRowsOf = "タイヤ";
 std::string roundSaveText(std::size_t pending);
 // The accessible name of a row's entry cell: "12号車 前左 T00231 今回（mm）".
 std::string roundValueCellName(const RoundTire& tire);
-// A depth in a cell: "6.5mm".
-std::string treadDepthCellText(double depth);
 // "2026/10/31・6.5mm", or "—" before a first inspection.
 std::string previousInspectionText(const RoundTire& tire);
 // The one question before warned rows are saved, listing them.

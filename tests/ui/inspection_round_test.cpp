@@ -50,6 +50,16 @@ QString shownError(const QWidget* widget) {
 }
 
 // What a poppler tool prints for a file.
+// A PDF's text layer as Qt writes it names each glyph by the first character that maps to it: 車 reads
+// as the Kangxi radical ⾞, ・ as the hyphenation point ‧, a space as a tab. Compared in compatibility
+// form without white space (pdftotext -layout drops narrow spaces), as a PDF viewer's search compares.
+QString compatible(const QString& text) {
+    QString result = text.normalized(QString::NormalizationForm_KC);
+    result.replace(QChar(0x2027), QChar(0x30FB));
+    result.removeIf([](QChar c) { return c.isSpace(); });
+    return result;
+}
+
 QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -277,7 +287,7 @@ TEST_F(InspectionRoundTest, FiltersHideRowsButTheirInputIsSavedAndARefusedOneIsS
     ASSERT_EQ(dialog->model()->rowCount(), 1);
     dialog->table()->editRow(0);
     type("abc");
-    EXPECT_EQ(dialog->saveButton()->text(), "2本を保存");
+    EXPECT_EQ(dialog->saveButton()->text(), "1本を保存") << "a row that is no number is not counted";
     dialog->vehicleBox()->setCurrentIndex(dialog->vehicleBox()->findText("1号車"));
     EXPECT_EQ(dialog->model()->rowCount(), 3);
 
@@ -322,16 +332,17 @@ TEST_F(InspectionRoundTest, ThePrintedSheetCarriesEveryRowsFiguresAndEmbedsItsFo
     EXPECT_EQ(FileChooser::lastTitle(), "PDFに保存");
     EXPECT_EQ(print.result(), QDialog::Accepted);
 
-    const QString text =
+    const QString pages =
         run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), perVehicle, QStringLiteral("-")});
+    const QString text = compatible(pages);
     for (const char* expected :
          {"タイヤ点検表　1号車", "品川 1", "点検日", "点検者", "位置", "タイヤ番号", "前回", "交換基準",
           "今回（mm）", "後左外", "T003", "14.0mm（2024/03/31）", "3.0mm", "印刷日 2024/06/30", "1 / 2",
           "タイヤ点検表　2号車", "12.0mm（2024/06/20）", "2 / 2"}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+        EXPECT_TRUE(text.contains(compatible(QString::fromUtf8(expected)))) << expected;
     }
     EXPECT_LT(text.indexOf(QStringLiteral("T001")), text.indexOf(QStringLiteral("T004")));
-    EXPECT_EQ(text.count(QLatin1Char('\f')), 2) << "one page per vehicle";
+    EXPECT_EQ(pages.count(QLatin1Char('\f')), 2) << "one page per vehicle";
     const QStringList fonts =
         run(QStringLiteral("pdffonts"), {perVehicle}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GT(fonts.size(), 2);
@@ -355,12 +366,13 @@ TEST_F(InspectionRoundTest, ThePrintedSheetCarriesEveryRowsFiguresAndEmbedsItsFo
     EXPECT_EQ(PrintDialogs::lastAsked(), PrintDialogs::Kind::printer);
     EXPECT_EQ(list.result(), QDialog::Accepted);
     for (const QString& file : {printed, previewed}) {
-        const QString page =
+        const QString raw =
             run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-        EXPECT_TRUE(page.contains(QStringLiteral("タイヤ点検表（一覧）")));
-        EXPECT_TRUE(page.contains(QStringLiteral("2台・4本")));
-        EXPECT_TRUE(page.contains(QStringLiteral("1 / 1")));
-        EXPECT_EQ(page.count(QLatin1Char('\f')), 1);
+        const QString page = compatible(raw);
+        EXPECT_TRUE(page.contains(compatible(QStringLiteral("タイヤ点検表（一覧）"))));
+        EXPECT_TRUE(page.contains(compatible(QStringLiteral("2台・4本"))));
+        EXPECT_TRUE(page.contains(compatible(QStringLiteral("1 / 1"))));
+        EXPECT_EQ(raw.count(QLatin1Char('\f')), 1);
     }
 }
 

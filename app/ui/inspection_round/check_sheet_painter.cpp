@@ -55,6 +55,9 @@ public:
         QFont font(QString::fromUtf8(theme::fontFamily));
         font.setPointSizeF(points);
         font.setBold(bold);
+        // Shaping swaps the digits of a Latin run for glyphs that the PDF's text layer cannot map back
+        // to characters, so searching and copying the file would lose them; Japanese needs no shaping.
+        font.setStyleStrategy(QFont::PreferNoShaping);
         m_painter.setFont(font);
         m_painter.setPen(colour);
         m_painter.drawText(

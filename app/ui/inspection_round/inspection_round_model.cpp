@@ -1,5 +1,6 @@
 #include "ui/inspection_round/inspection_round_model.h"
 
+#include "presentation/plan_texts.h"
 #include "ui/common/formats.h"
 #include "ui/theme.h"
 
@@ -101,7 +102,7 @@ QVariant InspectionRoundModel::textData(const RoundTire& tire, int column, int r
     case twoLineRole:
         if (column == previous && tire.previous) {
             return dateFormat(Date::parse(tire.previous->inspectionDate)) + QLatin1Char('\n') +
-                   toQString(treadDepthCellText(tire.previous->treadDepth));
+                   toQString(treadDepthText(tire.previous->treadDepth));
         }
         [[fallthrough]];
     case Qt::DisplayRole:
