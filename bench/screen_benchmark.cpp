@@ -2,6 +2,7 @@
 #include "bench_fleets.h"
 
 #include "app_controller.h"
+#include "data/app_database.h"
 #include "ui/common/confirmation.h"
 #include "ui/inspection_round/inspection_round_dialog.h"
 #include "ui/inspection_round/inspection_round_model.h"
