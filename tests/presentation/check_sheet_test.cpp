@@ -63,7 +63,10 @@ std::vector<std::size_t> allRows(const InspectionSheet& sheet) {
 }
 
 TEST(CheckSheet, OnePagePerVehicleWithItsOutlineInTheSheetsOrder) {
-    const InspectionSheet sheet = Fleet({6, 2}).sheet();
+    Fleet fleet({6, 2});
+    // A depth worked out rather than typed carries binary noise; paper shows one decimal.
+    fleet.inspections[1].treadDepth = 10.940000000000001;
+    const InspectionSheet sheet = fleet.sheet();
     const CheckSheet paper = checkSheet(sheet, allRows(sheet), CheckSheetLayout::perVehicle, {2024, 6, 28});
 
     ASSERT_EQ(paper.pages.size(), 2u);
@@ -84,6 +87,7 @@ TEST(CheckSheet, OnePagePerVehicleWithItsOutlineInTheSheetsOrder) {
     }
     EXPECT_THAT(positions, ElementsAre("前左", "前右", "後左内", "後左外", "後右内", "後右外"));
     EXPECT_EQ(paper.pages[1].pageNumber, "2 / 2");
+    EXPECT_EQ(paper.pages[1].rows[0].previous, "10.9mm（2024/05/20）");
 }
 
 TEST(CheckSheet, TheListKeepsEachVehicleOnOnePage) {
