@@ -180,6 +180,10 @@ void AppController::readLists(unsigned lists) {
     m_loadedLists |= lists;
 }
 
+bool AppController::isFullyLoaded() const {
+    return isLoaded(everyList);
+}
+
 bool AppController::isLoaded(unsigned lists) const {
     return (m_loadedLists & lists) == lists;
 }
@@ -225,6 +229,16 @@ void AppController::apply(const RegisterChange& change) {
                 [&](const InspectionRow& row) { return row.tireId == tireId && row.inspectionDate == day; },
                 [&] { return asList(m_store->treadInspection(tireId, date)); }, inStoreOrder);
         }
+    }
+    if (rowsOf(inspectionList) && !change.inspectionDays.empty()) {
+        std::set<std::string, std::less<>> days;
+        for (const Date& date : change.inspectionDays) {
+            days.insert(date.text());
+        }
+        refreshList(
+            inspectionList, m_treadInspections,
+            [&](const InspectionRow& row) { return days.count(row.inspectionDate) != 0; },
+            [&] { return m_store->treadInspectionsOn(change.inspectionDays); }, inStoreOrder);
     }
     if (rowsOf(replacementList)) {
         for (const std::int64_t id : change.replacements) {
@@ -447,6 +461,16 @@ void AppController::saveTreadInspection(std::int64_t tireId, const Date& date, d
     m_store->saveTreadInspection(tireId, date, treadDepth, notes);
     RegisterChange change;
     change.inspections = {{tireId, date}};
+    commit(change);
+}
+
+void AppController::saveTreadInspections(const std::vector<InspectionRecord>& records) {
+    m_store->saveTreadInspections(records);
+    // The inspections of the round's days, read in one go: a round writes hundreds of rows.
+    RegisterChange change;
+    for (const InspectionRecord& record : records) {
+        change.inspectionDays.insert(record.date);
+    }
     commit(change);
 }
 

@@ -77,6 +77,9 @@ public:
     // Reads only what the program's first screen shows (vehicles, tires, the mounted tires, brand
     // options and the settings) the same way; load() then reads the rest.
     void loadStartLists();
+    // Whether every list has been read: after loadStartLists() alone, a screen that counts from the
+    // other lists (the inspections) waits for load().
+    bool isFullyLoaded() const;
 
     [[nodiscard]] ListenerHandle addListener(std::function<void()> listener);
 
@@ -96,6 +99,7 @@ public:
                                        std::int64_t plannedDistance, const std::string& notes) override;
     void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
                              const std::string& notes) override;
+    void saveTreadInspections(const std::vector<InspectionRecord>& records) override;
     void deleteInstallationHistory(std::int64_t installationId) override;
     void install(const Date& date, std::int64_t odometer, TirePosition position, std::int64_t tireId,
                  std::int64_t vehicleId) override;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <unistd.h>
 
 namespace rolvane::bench {
@@ -70,6 +71,39 @@ std::string workingCopy(const std::string& scale) {
     const std::filesystem::path copy = scratchFolder() / (scale + "-copy" + std::to_string(++copies) + ".db");
     std::filesystem::copy_file(fleetPath(scale), copy, std::filesystem::copy_options::overwrite_existing);
     return copy.string();
+}
+
+std::string largeRoundCopy() {
+    const std::string path = workingCopy("large");
+    AppDatabase database;
+    database.open(path);
+    std::map<std::int64_t, MeterRow> newest;
+    for (const MeterRow& row : database.meterRows()) {
+        MeterRow& latest = newest[row.vehicleId];
+        if (latest.recordDate < row.recordDate) {
+            latest = row;
+        }
+    }
+    std::string lastDay;
+    for (const auto& [vehicle, row] : newest) {
+        lastDay = std::max(lastDay, row.recordDate);
+    }
+    const Date day = Date::parse(lastDay).addDays(1);
+    int number = 0;
+    for (const Vehicle& vehicle : database.vehicles()) {
+        if (!vehicle.active) {
+            continue;
+        }
+        Tire tire;
+        tire.number = "ROUND-" + std::to_string(++number);
+        tire.replacementDistance = 240000;
+        tire.initialDistance = 0;
+        tire.initialTreadDepth = 16.0;
+        tire.managementStartDate = day;
+        const std::int64_t odometer = newest.count(*vehicle.id) ? newest[*vehicle.id].odometer + 100 : 100;
+        database.install(day, odometer, TirePosition::other, database.saveTire(tire), *vehicle.id);
+    }
+    return path;
 }
 
 const Date& benchToday() {

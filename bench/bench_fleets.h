@@ -20,6 +20,10 @@ std::string fleetPath(const std::string& scale);
 // A fresh copy of the fleet that a benchmark may write to.
 std::string workingCopy(const std::string& scale);
 
+// A working copy of the large fleet in which every vehicle in use carries one tire more (at "その他",
+// mounted the day after the newest reading), so that an inspection round covers 1,600 tires.
+std::string largeRoundCopy();
+
 // The day the fleets were generated for: the local date.
 const Date& benchToday();
 

@@ -2,6 +2,11 @@
 #include "bench_fleets.h"
 
 #include "app_controller.h"
+#include "data/app_database.h"
+#include "ui/common/confirmation.h"
+#include "ui/inspection_round/inspection_round_dialog.h"
+#include "ui/inspection_round/inspection_round_model.h"
+#include "ui/inspection_round/inspection_round_table.h"
 #include "ui/screen.h"
 #include "ui/shell/destinations.h"
 #include "ui/theme.h"
@@ -178,6 +183,57 @@ void moveOnMovementScreen(benchmark::State& state) {
     }
 }
 
+// The tires screen's place in the navigation.
+constexpr int kTiresScreen = 2;
+
+// "点検一括入力" over the large fleet with a tire more per vehicle (1,600 rows): made, shown at the
+// program's size and painted with its first row's field open.
+void openInspectionRound(benchmark::State& state) {
+    LoadedFleet fleet(largeRoundCopy());
+    const Date day = Date::parse(fleet.controller.meterRows().front().recordDate).addDays(1);
+    for (auto _ : state) {
+        auto dialog = std::make_unique<InspectionRoundDialog>(fleet.controller, day, false, nullptr);
+        dialog->resize(1180, 680);
+        dialog->show();
+        dialog->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        dialog.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(fleet.controller.activeInstallations().size());
+}
+
+// The whole round as a user waits for it on the tires screen: the sheet opened, a column of every
+// depth pasted, one write, the refresh of the lists and of the screen, painted.
+void inspectionRoundOnTiresScreen(benchmark::State& state) {
+    LoadedFleet fleet(largeRoundCopy());
+    AppController& controller = fleet.controller;
+    const std::unique_ptr<Screen> screen = settledScreen(kTiresScreen, controller);
+    const ListenerHandle refresh = controller.addListener([&] { screen->refresh(); });
+    Date day = Date::parse(controller.meterRows().front().recordDate).addDays(1);
+    for (auto _ : state) {
+        day = day.addDays(1);
+        InspectionRoundDialog dialog(controller, day, false, screen.get());
+        dialog.show();
+        QApplication::processEvents();
+        // Each tire a little below its previous depth; a wear that looks too fast is saved anyway.
+        QString column;
+        for (const std::size_t row : dialog.model()->shownRows()) {
+            const auto& previous = dialog.model()->sheet().tire(row).previous;
+            column += QString::number(previous ? std::max(previous->treadDepth - 0.3, 0.0) : 12.0) +
+                      QStringLiteral("\r\n");
+        }
+        dialog.table()->paste(column);
+        Confirmation::setNextAnswer(true);
+        dialog.save();
+        Confirmation::reset();
+        screen->repaint();
+        QApplication::processEvents();
+    }
+}
+
 void registerBenchmarks() {
     const auto& all = destinations();
     for (std::size_t index = 0; index < all.size(); ++index) {
@@ -191,6 +247,9 @@ void registerBenchmarks() {
     benchmark::RegisterBenchmark("install+refresh/movement", installOnMovementScreen)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("move+refresh/movement", moveOnMovementScreen)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("open/inspection round", openInspectionRound)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("inspection round+refresh/tires", inspectionRoundOnTiresScreen)
         ->Unit(benchmark::kMillisecond);
 }
 

@@ -5,6 +5,7 @@
 #include "app_controller.h"
 #include "data/app_database.h"
 #include "domain/replacement_plan.h"
+#include "presentation/inspection_sheet.h"
 #include "presentation/month_end_sheet.h"
 
 #include <benchmark/benchmark.h>
@@ -227,6 +228,51 @@ void saveMonthOfReadings(benchmark::State& state, bool storeOnly) {
     state.counters["readings"] = double(rows);
 }
 
+// A column of depths for the rows, one per line as a spreadsheet copies it: each tire 0.3 mm below its
+// previous inspection, 12.0 mm before a first one.
+std::string pastedDepths(const InspectionSheet& sheet, const std::vector<std::size_t>& rows) {
+    std::string column;
+    for (const std::size_t row : rows) {
+        const auto& previous = sheet.tire(row).previous;
+        column += std::to_string(previous ? std::max(previous->treadDepth - 0.3, 0.0) : 12.0) + "\r\n";
+    }
+    return column;
+}
+
+// The inspection round on the large fleet with a tire more per vehicle (1,600 tires), a day later
+// each time: the sheet made from the loaded lists, a pasted column, then one write of every row and
+// the refresh of the inspections. `storeOnly` times the write alone.
+void saveInspectionRound(benchmark::State& state, bool storeOnly) {
+    AppDatabase database;
+    database.open(largeRoundCopy());
+    AppController controller(database);
+    controller.load();
+    Date day = Date::parse(controller.meterRows().front().recordDate).addDays(1);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        day = day.addDays(1);
+        if (storeOnly) {
+            state.PauseTiming();
+        }
+        InspectionSheet sheet({controller.vehicles(), controller.tires(), controller.activeInstallations(),
+                               controller.installationRows(), controller.meterRows(),
+                               controller.treadInspections(), controller.replacementRecords(),
+                               controller.setting(Setting::inspectionIntervalMonths)},
+                              day);
+        const std::vector<std::size_t> all = sheet.rowsShown({});
+        sheet.paste(all, pastedDepths(sheet, all));
+        const std::vector<InspectionRecord> records = sheet.records(sheet.pendingRows());
+        rows = records.size();
+        if (storeOnly) {
+            state.ResumeTiming();
+            database.saveTreadInspections(records);
+        } else {
+            controller.saveTreadInspections(records);
+        }
+    }
+    state.counters["inspections"] = double(rows);
+}
+
 // The whole register as the settings screen exports it from the loaded fleet.
 void exportRegister(benchmark::State& state, const std::string& scale) {
     AppDatabase database;
@@ -258,6 +304,10 @@ void registerBenchmarks() {
     benchmark::RegisterBenchmark("write/month of readings (sheet, write, reload)", saveMonthOfReadings, false)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("write/month of readings (write only)", saveMonthOfReadings, true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("write/inspection round (sheet, write, refresh)", saveInspectionRound, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("write/inspection round (write only)", saveInspectionRound, true)
         ->Unit(benchmark::kMillisecond);
 }
 

@@ -42,6 +42,7 @@ public:
             },
             [&] { m_c.deleteTire(*pick(m_c.tires()).id); },
             [&] { m_c.saveTreadInspection(*pick(m_c.tires()).id, nextDay(), 9.5, "点検"); },
+            [&] { saveInspections(); },
             [&] { m_c.saveReplacementRecord(*pick(m_c.tires()).id, nextDay(), "摩耗", 90000, 100000, ""); },
             [&] { m_c.deleteInstallationHistory(pick(m_c.installationRows()).id); },
             [&] { install(); },
@@ -107,6 +108,17 @@ private:
             records.push_back({*vehicle.id, date, odometerFor(*vehicle.id), false});
         }
         m_c.saveMeterRecords(records);
+    }
+    // A round over about half the tires; now and then a depth the store refuses.
+    void saveInspections() {
+        const Date date = nextDay();
+        std::vector<InspectionRecord> records;
+        for (const Tire& tire : m_c.tires()) {
+            if (number(2) == 0) {
+                records.push_back({*tire.id, date, number(20) == 0 ? -1.0 : 9.0, "点検"});
+            }
+        }
+        m_c.saveTreadInspections(records);
     }
     Tire newTire() {
         Tire tire;

@@ -341,6 +341,12 @@ const OperationCase kOperations[] = {
          c.saveTreadInspection(tire, day("2024-05-01"), 6.5, "");
      },
      [](const AppController& c) { EXPECT_EQ(c.treadInspections().size(), 1u); }},
+    {"saveTreadInspections",
+     [](AppController& c, AppDatabase& db, std::int64_t, std::int64_t tire) {
+         db.saveTreadInspection(tire, day("2024-04-01"), 7.0, "");
+         c.saveTreadInspections({{tire, day("2024-05-01"), 6.5, ""}, {tire, day("2024-05-02"), 6.4, ""}});
+     },
+     [](const AppController& c) { EXPECT_EQ(c.treadInspections().size(), 3u); }},
     {"deleteInstallationHistory",
      [](AppController& c, AppDatabase& db, std::int64_t truck, std::int64_t tire) {
          db.install(day("2024-04-01"), 100, TirePosition::spare, tire, truck);

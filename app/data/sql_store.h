@@ -28,6 +28,7 @@ public:
     std::vector<MeterRow> meterRowsOn(const std::set<VehicleDay>& days) override;
     std::vector<InstallationRow> installationRowsOfTire(std::int64_t tireId) override;
     std::optional<InspectionRow> treadInspection(std::int64_t tireId, const Date& date) override;
+    std::vector<InspectionRow> treadInspectionsOn(const std::set<Date>& dates) override;
     std::optional<ReplacementRow> replacementRecord(std::int64_t id) override;
 
     std::int64_t saveVehicle(const Vehicle& vehicle) override;
@@ -45,6 +46,7 @@ public:
     void deleteTire(std::int64_t id) override;
     void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
                              const std::string& notes) override;
+    void saveTreadInspections(const std::vector<InspectionRecord>& records) override;
     std::int64_t saveReplacementRecord(std::int64_t tireId, const Date& date, const std::string& reason,
                                        std::optional<std::int64_t> actualDistance,
                                        std::int64_t plannedDistance, const std::string& notes) override;
@@ -67,6 +69,8 @@ protected:
 
 private:
     std::int64_t writeTire(sql::Connection& connection, const Tire& tire);
+    // One inspection inside the caller's write transaction.
+    void writeTreadInspection(sql::Connection& connection, const InspectionRecord& record);
 
     const sql::Dialect& m_dialect;
 };

@@ -170,6 +170,20 @@ std::optional<InspectionRow> SqlStore::treadInspection(std::int64_t tireId, cons
                                   {tireId, date.text()});
 }
 
+std::vector<InspectionRow> SqlStore::treadInspectionsOn(const std::set<Date>& dates) {
+    sql::Connection& db = connection();
+    sql::Transaction snapshot(db, sql::TransactionKind::snapshot);
+    std::vector<InspectionRow> rows;
+    for (const Date& date : dates) {
+        std::vector<InspectionRow> day = readRows<InspectionRow>(
+            db, kTreadInspections + " WHERE x.inspection_date=?" + treadInspectionOrder(dialect()), 0,
+            {date.text()});
+        std::move(day.begin(), day.end(), std::back_inserter(rows));
+    }
+    snapshot.commit();
+    return rows;
+}
+
 std::optional<ReplacementRow> SqlStore::replacementRecord(std::int64_t id) {
     return readRow<ReplacementRow>(connection(), kReplacementRecords + " WHERE r.id=?", {id});
 }

@@ -1,9 +1,11 @@
 // Tires, tread inspections, replacement records and the distance a tire has run.
 #include "data/sql_store.h"
 
+#include "data/list_queries.h"
 #include "data/text_checks.h"
 #include "domain/errors.h"
 #include "domain/text_rules.h"
+#include "domain/tread_rules.h"
 
 namespace rolvane {
 
@@ -119,21 +121,57 @@ void SqlStore::deleteTire(std::int64_t id) {
     transaction.commit();
 }
 
-void SqlStore::saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
-                                   const std::string& notes) {
-    sql::Connection& db = connection();
+void SqlStore::writeTreadInspection(sql::Connection& db, const InspectionRecord& record) {
     // The distance is frozen now, from the same state as the row is written in; later corrections of
     // the history do not change it.
-    sql::Transaction transaction(db, sql::TransactionKind::write);
-    const auto distance = tireDistanceAt(tireId, date);
+    const auto distance = tireDistanceAt(record.tireId, record.date);
     // One inspection a tire and day: the new one replaces the old, with a new id.
     sql::execute(db, "DELETE FROM tread_inspections WHERE tire_id=? AND inspection_date=?",
-                 {tireId, date.text()});
+                 {record.tireId, record.date.text()});
     sql::execute(
         db,
         "INSERT INTO tread_inspections (tire_id, inspection_date, tread_depth, tire_distance, notes) "
         "VALUES (?, ?, ?, ?, ?)",
-        {tireId, date.text(), treadDepth, optionalValue(distance), checkedText(trim(notes))});
+        {record.tireId, record.date.text(), record.treadDepth, optionalValue(distance),
+         checkedText(trim(record.notes))});
+}
+
+void SqlStore::saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
+                                   const std::string& notes) {
+    sql::Connection& db = connection();
+    sql::Transaction transaction(db, sql::TransactionKind::write);
+    writeTreadInspection(db, {tireId, date, treadDepth, notes});
+    transaction.commit();
+}
+
+void SqlStore::saveTreadInspections(const std::vector<InspectionRecord>& records) {
+    sql::Connection& db = connection();
+    sql::Transaction transaction(db, sql::TransactionKind::write);
+    // Every row is tried so that all refused rows can be shown at once. A refusal comes before the
+    // row's write, so a refused row has written nothing.
+    std::vector<RowRefusal> refusals;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const InspectionRecord& record = records[index];
+        const std::vector<Tire> tire =
+            list_queries::readRows<Tire>(db, list_queries::kTires + " WHERE id=?", 1, {record.tireId});
+        std::optional<std::string> refusal = kInspectedTireMissingMessage;
+        if (!tire.empty()) {
+            refusal = treadMeasurementRefusal(tire.front(), record.date, record.treadDepth);
+        }
+        if (!refusal) {
+            try {
+                writeTreadInspection(db, record);
+            } catch (const StateError& refused) {
+                refusal = refused.what();
+            }
+        }
+        if (refusal) {
+            refusals.push_back({index, *refusal});
+        }
+    }
+    if (!refusals.empty()) {
+        throw BatchRefusal(std::move(refusals));
+    }
     transaction.commit();
 }
 

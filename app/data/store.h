@@ -38,6 +38,8 @@ public:
     // Every installation of the tire, past and present, in no particular order.
     virtual std::vector<InstallationRow> installationRowsOfTire(std::int64_t tireId) = 0;
     virtual std::optional<InspectionRow> treadInspection(std::int64_t tireId, const Date& date) = 0;
+    // Every tire's inspections dated on these days, in the list's order day by day.
+    virtual std::vector<InspectionRow> treadInspectionsOn(const std::set<Date>& dates) = 0;
     virtual std::optional<ReplacementRow> replacementRecord(std::int64_t id) = 0;
 
     // Writes a complete backup file into `folder` and returns its path.

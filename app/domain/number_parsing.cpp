@@ -1,5 +1,7 @@
 #include "domain/number_parsing.h"
 
+#include "domain/text_rules.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -75,6 +77,16 @@ bool isDecimalNumber(std::string_view text) {
 }
 
 } // namespace
+
+std::optional<double> parseTypedDecimal(std::string_view text) {
+    std::string number = halfWidth(text);
+    if (const auto comma = number.find(','); comma != std::string::npos &&
+                                             number.find(',', comma + 1) == std::string::npos &&
+                                             number.find('.') == std::string::npos) {
+        number[comma] = '.';
+    }
+    return parseRealNumber(number);
+}
 
 std::optional<double> parseRealNumber(std::string_view text) {
     std::string_view number = trimmed(text);

@@ -83,6 +83,14 @@ struct MeterRecord {
     bool confirmedZero = false;
 };
 
+// A tread depth measured at an inspection; a second one of the tire on the same day replaces the first.
+struct InspectionRecord {
+    std::int64_t tireId = 0;
+    Date date;
+    double treadDepth = 0;
+    std::string notes;
+};
+
 // A vehicle's day: where a reading is kept.
 struct VehicleDay {
     std::int64_t vehicleId = 0;

@@ -9,7 +9,7 @@ namespace {
 
 // One part per kind of row, "<letter>:<item>,<item>...", the parts separated by ";":
 // L lists, T tires, D reading days (vehicle@date), I installations of tires, X inspections (tire@date),
-// R replacements.
+// R replacements, Y days of inspections.
 std::string encode(const RegisterChange& change) {
     std::string text = "L:" + std::to_string(change.lists);
     const auto part = [&](char letter, const auto& items, auto itemText) {
@@ -34,6 +34,7 @@ std::string encode(const RegisterChange& change) {
         return std::to_string(inspection.first) + "@" + inspection.second.text();
     });
     part('R', change.replacements, number);
+    part('Y', change.inspectionDays, [](const Date& date) { return date.text(); });
     return text;
 }
 
@@ -79,6 +80,14 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 bool readPart(RegisterChange& change, char letter, std::string_view items) {
     for (const std::string_view item : split(items, ',')) {
+        if (letter == 'Y') {
+            try {
+                change.inspectionDays.insert(Date::parse(std::string(item)));
+            } catch (const std::exception&) {
+                return false;
+            }
+            continue;
+        }
         if (letter == 'D' || letter == 'X') {
             const auto pair = numberAtDate(item);
             if (!pair) {
@@ -127,7 +136,7 @@ std::string announcementOf(const RegisterChange& change) {
     whole.lists |= change.tires.empty() ? 0 : tireList;
     whole.lists |= change.readingDays.empty() ? 0 : readingList;
     whole.lists |= change.tireInstallations.empty() ? 0 : unsigned(installationLists);
-    whole.lists |= change.inspections.empty() ? 0 : inspectionList;
+    whole.lists |= change.inspections.empty() && change.inspectionDays.empty() ? 0 : inspectionList;
     whole.lists |= change.replacements.empty() ? 0 : replacementList;
     return encode(whole);
 }
@@ -149,6 +158,7 @@ void RegisterChange::include(const RegisterChange& other) {
     tireInstallations.insert(other.tireInstallations.begin(), other.tireInstallations.end());
     inspections.insert(other.inspections.begin(), other.inspections.end());
     replacements.insert(other.replacements.begin(), other.replacements.end());
+    inspectionDays.insert(other.inspectionDays.begin(), other.inspectionDays.end());
 }
 
 } // namespace rolvane

@@ -42,6 +42,8 @@ struct RegisterChange {
     std::set<std::int64_t> tireInstallations;
     // The inspection of a tire on a day.
     std::set<std::pair<std::int64_t, Date>> inspections;
+    // Every inspection of these days (an inspection round).
+    std::set<Date> inspectionDays;
     // New replacement records.
     std::set<std::int64_t> replacements;
 

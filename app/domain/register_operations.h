@@ -40,6 +40,10 @@ public:
     virtual void deleteTire(std::int64_t id) = 0;
     virtual void saveTreadInspection(std::int64_t tireId, const Date& date, double treadDepth,
                                      const std::string& notes) = 0;
+    // The inspection round: each record checked by treadMeasurementRefusal (domain/tread_rules.h)
+    // against its tire as stored, then written exactly as saveTreadInspection writes it, in order, in
+    // one write: all or nothing. Refused rows throw BatchRefusal listing every one of them.
+    virtual void saveTreadInspections(const std::vector<InspectionRecord>& records) = 0;
     virtual std::int64_t saveReplacementRecord(std::int64_t tireId, const Date& date,
                                                const std::string& reason,
                                                std::optional<std::int64_t> actualDistance,

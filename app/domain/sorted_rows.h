@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace rolvane {
@@ -69,9 +70,12 @@ void replaceSortedRows(std::vector<Row>& rows, Stale stale, std::vector<Row> fre
         }
         rows.erase(rows.begin() + std::ptrdiff_t(kept), rows.end());
     }
-    for (Row& row : arriving) {
-        rows.insert(std::upper_bound(rows.begin(), rows.end(), row, before), std::move(row));
-    }
+    // Merged in one pass: a batch brings hundreds of rows to a list of tens of thousands.
+    std::sort(arriving.begin(), arriving.end(), before);
+    const auto staying = std::ptrdiff_t(rows.size());
+    rows.insert(rows.end(), std::make_move_iterator(arriving.begin()),
+                std::make_move_iterator(arriving.end()));
+    std::inplace_merge(rows.begin(), rows.begin() + staying, rows.end(), before);
 }
 
 } // namespace rolvane

@@ -51,6 +51,10 @@ Box slotBox(TirePosition position, double areaWidth) {
     return {areaWidth - 4 - bottomWidth, bottomTop, bottomWidth, kBottomSlotHeight};
 }
 
+std::size_t walkIndex(TirePosition position) {
+    return std::size_t(std::find(kWalkOrder.begin(), kWalkOrder.end(), position) - kWalkOrder.begin());
+}
+
 int autoScrollStep(double chipTop, double screenHeight) {
     if (chipTop < kAutoScrollEdge) {
         return -kAutoScrollStep;

@@ -2,6 +2,9 @@
 
 #include "domain/records.h"
 
+#include <array>
+#include <cstddef>
+
 namespace rolvane::diagram {
 
 // The vehicle grid of the movement screen.
@@ -44,6 +47,15 @@ double slotWidth(double areaWidth);
 bool isWheelPosition(TirePosition position);
 // Where a position's slot lies inside an area of width W and height kAreaHeight.
 Box slotBox(TirePosition position, double areaWidth);
+
+// The order in which a walk round the truck meets the positions: front to back, the left side before
+// the right, the inner wheel of a twin before the outer; the spare and other after the wheels.
+inline constexpr std::array kWalkOrder{TirePosition::frontLeft,      TirePosition::frontRight,
+                                       TirePosition::rearLeftInner,  TirePosition::rearLeftOuter,
+                                       TirePosition::rearRightInner, TirePosition::rearRightOuter,
+                                       TirePosition::spare,          TirePosition::other};
+// A position's place in that walk, from 0.
+std::size_t walkIndex(TirePosition position);
 
 // The scroll step for a dragged chip whose top lies chipTop below the screen's top.
 int autoScrollStep(double chipTop, double screenHeight);

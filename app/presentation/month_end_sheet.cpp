@@ -270,35 +270,6 @@ void MonthEndSheet::markRefusals(const std::vector<std::size_t>& rows,
     }
 }
 
-std::vector<std::string> pastedColumn(std::string_view clipboard) {
-    std::vector<std::string> lines;
-    if (clipboard.empty()) {
-        return lines;
-    }
-    std::string line;
-    bool endsWithBreak = false;
-    for (std::size_t at = 0; at < clipboard.size(); ++at) {
-        const char c = clipboard[at];
-        endsWithBreak = c == '\n' || c == '\r';
-        if (!endsWithBreak) {
-            line += c;
-            continue;
-        }
-        if (c == '\r' && at + 1 < clipboard.size() && clipboard[at + 1] == '\n') {
-            ++at;
-        }
-        lines.push_back(std::move(line));
-        line.clear();
-    }
-    if (!endsWithBreak) {
-        lines.push_back(std::move(line));
-    }
-    for (std::string& text : lines) {
-        text = trim(text.substr(0, text.find('\t')));
-    }
-    return lines;
-}
-
 std::string sheetSaveText(std::size_t pending) {
     return pending == 0 ? "保存" : std::to_string(pending) + "台分を保存";
 }
@@ -335,15 +306,6 @@ std::string correctionQuestionText(const MonthEndSheet& sheet, const std::vector
                 odometerCellText(status.value.value_or(0));
     }
     return text;
-}
-
-std::string refusedRowsMessage(std::size_t count) {
-    return "保存できない値があります（" + std::to_string(count) +
-           "台）。状態欄のメッセージを確認してください。";
-}
-
-std::string pasteOverflowMessage(std::size_t lines) {
-    return "車両の行が足りないため、貼り付けた値のうち" + std::to_string(lines) + "件は入力されていません。";
 }
 
 } // namespace rolvane

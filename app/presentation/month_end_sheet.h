@@ -14,6 +14,7 @@
 #include "domain/date.h"
 #include "domain/errors.h"
 #include "domain/records.h"
+#include "presentation/entry_sheet.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,9 +56,6 @@ struct SheetVehicle {
     // Over the averaging months before the month end; absent without a month of data.
     std::optional<double> averageMonthlyKm;
 };
-
-// How a row's status cell looks: in order of weight.
-enum class RowTone { plain, muted, notice, warning, error };
 
 struct RowStatus {
     RowTone tone = RowTone::plain;
@@ -125,10 +123,6 @@ private:
     std::vector<Row> m_rows;
 };
 
-// The lines of a pasted column: line breaks of any platform, a final line break ignored, each line cut
-// at its first tab (a copied row of several cells gives its first) and trimmed.
-std::vector<std::string> pastedColumn(std::string_view clipboard);
-
 inline const char* const kSheetTitle = "月末メーター一括入力";
 // The sheet's columns, left to right.
 inline const char* const kSheetColumns[] = {"号車", "車両番号", "前回", "今回（km）", "走行", "状態"};
@@ -145,13 +139,8 @@ std::string sheetDistanceText(const std::optional<std::int64_t>& distance);
 // The one question before corrections are saved, listing every corrected vehicle.
 std::string correctionQuestionTitle();
 std::string correctionQuestionText(const MonthEndSheet& sheet, const std::vector<std::size_t>& rows);
-// The message when saving is refused for some rows.
-std::string refusedRowsMessage(std::size_t count);
-// The message when a pasted column is longer than the rows below the current one.
-std::string pasteOverflowMessage(std::size_t lines);
-// The question before unsaved input is dropped (another month, closing the sheet).
-inline const char* const kDiscardTitle = "入力を破棄しますか？";
-inline const char* const kDiscardText = "保存していない入力があります。破棄すると入力した値は失われます。";
-inline const char* const kDiscardConfirm = "破棄";
+// Rows are counted in vehicles.
+inline const char* const kSheetCounter = "台";
+inline const char* const kSheetRowsOf = "車両";
 
 } // namespace rolvane

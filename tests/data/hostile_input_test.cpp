@@ -133,6 +133,10 @@ TEST(HostileInput, TextsLongerThanAFieldKeepsAreRefused) {
          [](AppDatabase& db, const std::string& text) {
              db.saveTreadInspection(1, Date(2024, 2, 1), 7.5, text);
          }},
+        {"inspection notes of a round",
+         [](AppDatabase& db, const std::string& text) {
+             db.saveTreadInspections({{1, Date(2024, 2, 1), 7.5, text}});
+         }},
         {"replacement reason",
          [](AppDatabase& db, const std::string& text) {
              db.saveReplacementRecord(1, Date(2024, 2, 1), text, 1, 2, "");

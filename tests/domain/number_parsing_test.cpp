@@ -41,4 +41,24 @@ TEST(ParseWholeNumber, ReadsDecimalDigitsAfterRemovingCommas) {
     }
 }
 
+TEST(ParseTypedDecimal, ReadsFullWidthFormsAndADecimalComma) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"7.5", 7.5},
+        {"7,5", 7.5},
+        {"７．５", 7.5},
+        {"７，５", 7.5},
+        {" ８ ", 8.0},
+        {"\u30000.0", 0.0},
+        {"－１", -1.0},
+        {"1,2,3", std::nullopt},
+        {"1,234.5", std::nullopt},
+        {"７／５", std::nullopt},
+        {"7mm", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(parseTypedDecimal(text), expected) << '"' << text << '"';
+    }
+}
+
 } // namespace rolvane

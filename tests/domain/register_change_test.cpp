@@ -14,6 +14,7 @@ TEST(RegisterChange, AnAnnouncementNamesExactlyTheRowsOfTheChange) {
     change.tireInstallations = {3};
     change.inspections = {{12, Date(2024, 2, 29)}};
     change.replacements = {41};
+    change.inspectionDays = {Date(2024, 6, 1)};
 
     EXPECT_EQ(changeOf(announcementOf(change)), change);
     EXPECT_EQ(changeOf(announcementOf(RegisterChange{})), RegisterChange{});
@@ -35,7 +36,8 @@ TEST(RegisterChange, ATooLongAnnouncementNamesTheWholeListsOfItsRows) {
 }
 
 TEST(RegisterChange, TextsThatAreNoAnnouncementNameNothing) {
-    for (const char* text : {"", "hello", "L:x", "L:1;T:", "L:1;D:7@2024-13-01", "L:1;Q:4", "L:1;X:5"}) {
+    for (const char* text :
+         {"", "hello", "L:x", "L:1;T:", "L:1;D:7@2024-13-01", "L:1;Q:4", "L:1;X:5", "L:1;Y:someday"}) {
         EXPECT_EQ(changeOf(text), std::nullopt) << text;
     }
 }

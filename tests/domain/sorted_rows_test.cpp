@@ -36,6 +36,7 @@ TEST(ReplaceSortedRows, EndsAsIfTheWholeListWereSortedAgain) {
         {"neighbouring rows written again, one new", {2, 3}, {{3, 20}, {2, 20}, {7, 20}}},
         {"neighbouring rows crossing over", {2, 3}, {{2, 21}, {3, 19}}},
         {"every row gone and one back out of place", {1, 2, 3, 4, 5}, {{4, 5}}},
+        {"new rows out of order among kept ones", {}, {{9, 35}, {8, 5}, {10, 20}, {11, 50}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,8 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 namespace rolvane::diagram {
 namespace {
+
+TEST(TruckDiagram, TheWalkMeetsTheSlotsFrontToBackLeftToRightInnerFirst) {
+    const double width = kWideAreaWidth;
+    // Wheels before the bottom slots, then the axle, the side, and the distance from the centre line.
+    const auto rank = [&](TirePosition position) {
+        const Box box = slotBox(position, width);
+        const double centre = box.left + box.width / 2;
+        return std::tuple(!isWheelPosition(position), box.top, centre > width / 2,
+                          std::abs(centre - width / 2));
+    };
+    for (std::size_t i = 1; i < kWalkOrder.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(rank(kWalkOrder[i - 1]), rank(kWalkOrder[i]));
+    }
+    for (const TirePosition position : kAllTirePositions) {
+        EXPECT_EQ(kWalkOrder.at(walkIndex(position)), position);
+    }
+}
 
 TEST(VehicleGrid, ColumnsAndCardWidthsByListWidth) {
     struct Case {

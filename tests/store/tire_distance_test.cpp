@@ -1,4 +1,5 @@
 // The distance a tire has run up to a date, and the inspections that freeze it.
+#include "domain/tire_distance.h"
 #include "support/failure_kind.h"
 #include "support/store_builders.h"
 #include "support/test_store.h"
@@ -15,8 +16,7 @@ using testing::addTire;
 using testing::addVehicle;
 using testing::day;
 
-using History =
-    std::function<void(SqlStore&, std::int64_t truckA, std::int64_t truckB, std::int64_t tire)>;
+using History = std::function<void(SqlStore&, std::int64_t truckA, std::int64_t truckB, std::int64_t tire)>;
 
 void mountedTenToTwentyFiveThousand(SqlStore& db, std::int64_t truckA, std::int64_t, std::int64_t tire) {
     db.install(day("2024-01-10"), 10000, TirePosition::frontLeft, tire, truckA);
@@ -115,6 +115,9 @@ TEST_P(TireDistance, AddsTheOdometerDifferencesOfItsMountings) {
     c.history(db, truckA, truckB, tire);
 
     EXPECT_EQ(db.tireDistanceAt(tire, day(c.date)), c.expected);
+    // The same worked out from the loaded lists, as the inspection round does.
+    const TireDistances fromLists(db.installationRows(), db.meterRows());
+    EXPECT_EQ(fromLists.at(*db.tire(tire), day(c.date)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Histories, TireDistance, ::testing::ValuesIn(kCases),
@@ -126,6 +129,9 @@ TEST(TireDistanceFailure, PositionThatNamesNoValue) {
     const std::int64_t tire = addTire(store.db(), "T1");
     testing::insertRawInstallation(store.db(), {tire, truck, "frontleft", "2024-03-10", 10000});
     EXPECT_EQ(testing::failureOf([&] { store->tireDistanceAt(tire, day("2024-04-01")); }), "ArgumentError");
+    const TireDistances fromLists(store->installationRows(), store->meterRows());
+    EXPECT_EQ(testing::failureOf([&] { fromLists.at(*store->tire(tire), day("2024-04-01")); }),
+              "ArgumentError");
 }
 
 class Inspections : public ::testing::Test {

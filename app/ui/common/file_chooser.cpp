@@ -2,7 +2,9 @@
 
 #include "ui/common/answer_queue.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace rolvane {
 
@@ -44,6 +46,23 @@ std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title, con
     const QString filter = patterns.join(QLatin1Char(' '));
     return nonEmpty(
         QFileDialog::getOpenFileName(parent, title, {}, filter + QStringLiteral(" (") + filter + ")"));
+}
+
+std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedName,
+                                      const QString& extension) {
+    lastAskedTitle() = title;
+    if (auto answer = answers().take()) {
+        return *answer;
+    }
+    const QString suffix = QStringLiteral(".") + extension;
+    const QString start =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggestedName);
+    QString path =
+        QFileDialog::getSaveFileName(parent, title, start, QStringLiteral("*%1 (*%1)").arg(suffix));
+    if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) {
+        path += suffix;
+    }
+    return nonEmpty(path);
 }
 
 void FileChooser::setNextPath(std::optional<QString> path) {

@@ -2,12 +2,17 @@
 
 #include "app_controller.h"
 #include "presentation/home_summary.h"
+#include "presentation/inspection_sheet.h"
 #include "ui/common/card.h"
 #include "ui/common/column_grid_layout.h"
+#include "ui/common/formats.h"
 #include "ui/common/icons.h"
+#include "ui/common/modal.h"
 #include "ui/common/page_header.h"
+#include "ui/common/reminder_banner.h"
 #include "ui/common/scroll_page.h"
 #include "ui/common/text.h"
+#include "ui/inspection_round/inspection_round_dialog.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -94,11 +99,16 @@ Card* createGuideCard() {
 
 } // namespace
 
-HomePage::HomePage(AppController& controller, QWidget* parent) : Screen(controller, parent) {
+HomePage::HomePage(AppController& controller, QWidget* parent)
+    : Screen(controller, parent), m_inspectionBanner(new ReminderBanner(QStringLiteral("inspectionBanner"),
+                                                                        QString::fromUtf8(kRoundTitle))) {
     setObjectName(QStringLiteral("homePage"));
     auto* page = new ScrollPage(this);
     page->column()->addWidget(new PageHeader(QStringLiteral("ホーム"),
                                              QStringLiteral("入力状況と購入準備をひと目で確認できます。")));
+    page->column()->addWidget(m_inspectionBanner);
+    connect(m_inspectionBanner, &ReminderBanner::openRequested, this,
+            [this] { execOwned(new InspectionRoundDialog(this->controller(), today(), true, this)); });
 
     auto* cards = new QWidget;
     cards->setObjectName(QStringLiteral("summaryCards"));
@@ -124,6 +134,15 @@ void HomePage::refresh() {
     for (std::size_t i = 0; i < m_values.size(); ++i) {
         m_values[i]->setText(countText(counts[i]));
     }
+    // Until the inspections are read, every mounted tire would look overdue.
+    const int interval = controller().setting(Setting::inspectionIntervalMonths);
+    m_inspectionBanner->setText(
+        controller().isFullyLoaded()
+            ? toQString(overdueInspectionsBanner(overdueInspections(controller().activeInstallations(),
+                                                                    controller().treadInspections(), today(),
+                                                                    interval),
+                                                 interval))
+            : QString());
 }
 
 } // namespace rolvane

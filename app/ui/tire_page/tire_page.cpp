@@ -2,6 +2,7 @@
 
 #include "app_controller.h"
 #include "domain/tread_warnings.h"
+#include "presentation/inspection_sheet.h"
 #include "presentation/tire_forecast.h"
 #include "presentation/tire_register.h"
 #include "ui/charts/wear_chart_dialog.h"
@@ -11,8 +12,10 @@
 #include "ui/common/fields.h"
 #include "ui/common/formats.h"
 #include "ui/common/icons.h"
+#include "ui/common/modal.h"
 #include "ui/common/page_header.h"
 #include "ui/common/snackbar.h"
+#include "ui/inspection_round/inspection_round_dialog.h"
 #include "ui/theme.h"
 #include "ui/tire_page/inspection_dialog.h"
 #include "ui/tire_page/replacement_dialog.h"
@@ -114,6 +117,10 @@ TirePage::TirePage(AppController& controller, QWidget* parent)
     auto* add = createButton(QStringLiteral("タイヤを登録"), ButtonVariant::filled, QStringLiteral("add"));
     add->setObjectName(QStringLiteral("addTireButton"));
     connect(add, &QPushButton::clicked, this, [this] { openTireDialog(std::nullopt); });
+    auto* round =
+        createButton(QString::fromUtf8(kRoundTitle), ButtonVariant::outlined, QStringLiteral("fact_check"));
+    round->setObjectName(QStringLiteral("inspectionRoundButton"));
+    connect(round, &QPushButton::clicked, this, &TirePage::openInspectionRound);
 
     m_search->edit()->setObjectName(QStringLiteral("searchField"));
     m_search->setLeadingIcon(QStringLiteral("search"));
@@ -139,7 +146,7 @@ TirePage::TirePage(AppController& controller, QWidget* parent)
     top->setContentsMargins(theme::pageMargin, 0, theme::pageMargin, 0);
     top->setSpacing(theme::sectionSpacing);
     top->addWidget(new PageHeader(QStringLiteral("タイヤ"),
-                                  QStringLiteral("タイヤは固定番号で1本ずつ管理します。"), {add}));
+                                  QStringLiteral("タイヤは固定番号で1本ずつ管理します。"), {add, round}));
     auto* searchRow = new QHBoxLayout;
     searchRow->setSpacing(12);
     searchRow->addWidget(m_search, 1);
@@ -295,6 +302,10 @@ WearChartDialog* TirePage::openWearChart(const Tire& tire) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
     return dialog;
+}
+
+void TirePage::openInspectionRound() {
+    execOwned(new InspectionRoundDialog(controller(), today(), false, this));
 }
 
 void TirePage::deleteTire(const Tire& tire) {

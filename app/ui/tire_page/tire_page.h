@@ -47,6 +47,8 @@ public:
     void openHistory(const Tire& tire);
     // "摩耗グラフ": opens over the screen without blocking and deletes itself when closed.
     WearChartDialog* openWearChart(const Tire& tire);
+    // "点検一括入力": every mounted tire's inspection in one sheet.
+    void openInspectionRound();
 
     TextField* searchField() const { return m_search; }
     QListView* list() const { return m_list; }

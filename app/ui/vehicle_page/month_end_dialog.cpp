@@ -85,8 +85,9 @@ MonthEndDialog::MonthEndDialog(AppController& controller, const Date& monthEnd, 
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_save, &QPushButton::clicked, this, &MonthEndDialog::save);
     connect(m_model, &MonthEndModel::sheetChanged, this, &MonthEndDialog::updateControls);
-    connect(m_table, &MonthEndTable::pasteOverflowed, this,
-            [this](std::size_t lines) { showError(this, toQString(pasteOverflowMessage(lines))); });
+    connect(m_table, &MonthEndTable::pasteOverflowed, this, [this](std::size_t lines) {
+        showError(this, toQString(pasteOverflowMessage(kSheetRowsOf, lines)));
+    });
 
     fitToWindow(this, parent, kMaximumWidth);
     updateControls();
@@ -152,7 +153,7 @@ void MonthEndDialog::showMonth(const Date& monthEnd) {
 void MonthEndDialog::save() {
     MonthEndSheet& sheet = m_model->sheet();
     if (const auto refused = sheet.refusedRows(); !refused.empty()) {
-        showError(this, toQString(refusedRowsMessage(refused.size())));
+        showError(this, toQString(refusedRowsMessage(refused.size(), kSheetCounter)));
         m_table->editRow(int(refused.front()));
         return;
     }
@@ -171,7 +172,7 @@ void MonthEndDialog::save() {
     } catch (const BatchRefusal& refusal) {
         sheet.markRefusals(rows, refusal.refusals());
         m_model->refreshAll();
-        showError(this, toQString(refusedRowsMessage(refusal.refusals().size())));
+        showError(this, toQString(refusedRowsMessage(refusal.refusals().size(), kSheetCounter)));
         m_table->editRow(int(rows.at(refusal.refusals().front().index)));
         return;
     } catch (...) {

@@ -12,36 +12,14 @@ namespace {
 
 constexpr int kStatusIconSize = 18;
 
-QColor toneColor(RowTone tone) {
-    switch (tone) {
-    case RowTone::error:
-        return theme::error;
-    case RowTone::warning:
-    case RowTone::notice:
-        return theme::cautionText;
-    case RowTone::muted:
-        return theme::onSurfaceVariant;
-    default:
-        return theme::onSurface;
-    }
-}
-
 // Errors and warnings show their own icon; otherwise a reading the history uses shows the amber marker.
 QVariant statusIcon(const RowStatus& status) {
-    static const QPixmap error =
-        materialPixmap(QStringLiteral("error_outline"), kStatusIconSize, theme::error);
-    static const QPixmap warning =
-        materialPixmap(QStringLiteral("warning_amber"), kStatusIconSize, theme::noticeIcon);
     static const QPixmap history =
         materialPixmap(QStringLiteral("history"), kStatusIconSize, theme::noticeIcon);
-    switch (status.tone) {
-    case RowTone::error:
-        return error;
-    case RowTone::warning:
-        return warning;
-    default:
-        return status.usedByHistory ? QVariant(history) : QVariant();
+    if (const QPixmap icon = toneIcon(status.tone); !icon.isNull()) {
+        return icon;
     }
+    return status.usedByHistory ? QVariant(history) : QVariant();
 }
 
 // The status and, for a reading the history uses, what saving does to it.
@@ -59,7 +37,7 @@ QString statusDescription(const RowStatus& status) {
 } // namespace
 
 MonthEndModel::MonthEndModel(std::unique_ptr<MonthEndSheet> sheet, QObject* parent)
-    : QAbstractTableModel(parent), m_sheet(std::move(sheet)) {}
+    : SheetModel(parent), m_sheet(std::move(sheet)) {}
 
 void MonthEndModel::setSheet(std::unique_ptr<MonthEndSheet> sheet) {
     beginResetModel();

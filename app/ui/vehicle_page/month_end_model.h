@@ -2,24 +2,20 @@
 
 // The month-end readings sheet as a table model: one row per active vehicle; the value column is
 // editable, the status column carries the zero-distance tick when it is offered. Every change of a
-// row updates that row's distance and status at once and emits sheetChanged().
+// row updates that row's distance and status at once and emits sheetChanged(). Its previous reading
+// has a two-line text.
 
 #include "presentation/month_end_sheet.h"
-
-#include <QAbstractTableModel>
+#include "ui/entry_sheet/sheet_model.h"
 
 #include <memory>
 
 namespace rolvane {
 
-class MonthEndModel : public QAbstractTableModel {
+class MonthEndModel : public SheetModel {
     Q_OBJECT
 public:
     enum Column { unit, registration, previous, value, distance, status, columnCount_ };
-    // The previous reading on two lines, for a narrow column.
-    static constexpr int twoLineRole = Qt::UserRole + 1;
-    // The row's RowTone as an int.
-    static constexpr int toneRole = Qt::UserRole + 2;
 
     explicit MonthEndModel(std::unique_ptr<MonthEndSheet> sheet, QObject* parent = nullptr);
 
@@ -27,8 +23,9 @@ public:
     void setSheet(std::unique_ptr<MonthEndSheet> sheet);
     MonthEndSheet& sheet() { return *m_sheet; }
     const MonthEndSheet& sheet() const { return *m_sheet; }
-    // Fills the rows from `row` downward with a pasted column; returns the lines that found no row.
-    std::size_t paste(int row, const QString& clipboard);
+    int valueColumn() const override { return value; }
+    int statusColumn() const override { return status; }
+    std::size_t paste(int row, const QString& clipboard) override;
     // After the sheet's rows were marked from outside (the store's refusals).
     void refreshAll();
 
@@ -38,9 +35,6 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-signals:
-    void sheetChanged();
 
 private:
     QVariant statusData(std::size_t row, int role) const;

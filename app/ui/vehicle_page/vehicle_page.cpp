@@ -15,6 +15,7 @@
 #include "ui/common/icons.h"
 #include "ui/common/modal.h"
 #include "ui/common/page_header.h"
+#include "ui/common/reminder_banner.h"
 #include "ui/common/scroll_page.h"
 #include "ui/common/snackbar.h"
 #include "ui/common/text.h"
@@ -22,7 +23,6 @@
 #include "ui/vehicle_page/data_table.h"
 #include "ui/vehicle_page/meter_dialog.h"
 #include "ui/vehicle_page/meter_table_model.h"
-#include "ui/vehicle_page/month_end_banner.h"
 #include "ui/vehicle_page/month_end_dialog.h"
 #include "ui/vehicle_page/sticky_scroll_bar.h"
 #include "ui/vehicle_page/table_delegates.h"
@@ -74,8 +74,8 @@ VehiclePage::VehiclePage(AppController& controller, QWidget* parent)
           createButton(QStringLiteral("メーター入力"), ButtonVariant::outlined, QStringLiteral("speed"))),
       m_monthEnd(createButton(QString::fromUtf8(kSheetTitle), ButtonVariant::outlined,
                               QStringLiteral("table_view"))),
-      m_banner(new MonthEndBanner), m_vehicleModel(new VehicleTableModel(this)),
-      m_meterModel(new MeterTableModel(this)) {
+      m_banner(new ReminderBanner(QStringLiteral("monthEndBanner"), QStringLiteral("一括入力"))),
+      m_vehicleModel(new VehicleTableModel(this)), m_meterModel(new MeterTableModel(this)) {
     setObjectName(QStringLiteral("vehiclePage"));
     m_addVehicle->setObjectName(QStringLiteral("addVehicleButton"));
     m_addMeter->setObjectName(QStringLiteral("addMeterButton"));
@@ -83,7 +83,7 @@ VehiclePage::VehiclePage(AppController& controller, QWidget* parent)
     connect(m_addMeter, &QPushButton::clicked, this, [this] { openMeterDialog(std::nullopt); });
     m_monthEnd->setObjectName(QStringLiteral("monthEndButton"));
     connect(m_monthEnd, &QPushButton::clicked, this, [this] { openMonthEndSheet(latestMonthEnd(today())); });
-    connect(m_banner, &MonthEndBanner::openRequested, this,
+    connect(m_banner, &ReminderBanner::openRequested, this,
             [this] { openMonthEndSheet(latestMonthEnd(today())); });
 
     // The header with the screen's actions stays in place while a long reading list scrolls.

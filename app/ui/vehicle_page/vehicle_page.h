@@ -25,7 +25,7 @@ class DataTable;
 class DistanceChartDialog;
 class EmptyState;
 class MeterTableModel;
-class MonthEndBanner;
+class ReminderBanner;
 class ScrollPage;
 class VehicleTableModel;
 
@@ -40,7 +40,7 @@ public:
     QPushButton* addVehicleButton() const { return m_addVehicle; }
     QPushButton* meterButton() const { return m_addMeter; }
     QPushButton* monthEndButton() const { return m_monthEnd; }
-    MonthEndBanner* monthEndBanner() const { return m_banner; }
+    ReminderBanner* monthEndBanner() const { return m_banner; }
     DataTable* vehicleTable() const { return m_vehicleTable; }
     DataTable* meterTable() const { return m_meterTable; }
     EmptyState* vehicleEmptyState() const { return m_vehicleEmpty; }
@@ -70,7 +70,7 @@ private:
     QPushButton* m_addVehicle;
     QPushButton* m_addMeter;
     QPushButton* m_monthEnd;
-    MonthEndBanner* m_banner;
+    ReminderBanner* m_banner;
     VehicleTableModel* m_vehicleModel;
     MeterTableModel* m_meterModel;
     DataTable* m_vehicleTable = nullptr;

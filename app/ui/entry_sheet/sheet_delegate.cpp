@@ -1,8 +1,7 @@
-#include "ui/vehicle_page/month_end_delegate.h"
+#include "ui/entry_sheet/sheet_delegate.h"
 
-#include "presentation/month_end_sheet.h"
+#include "ui/entry_sheet/sheet_model.h"
 #include "ui/theme.h"
-#include "ui/vehicle_page/month_end_model.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -30,8 +29,12 @@ constexpr int kStatusLines = 2;
 // The value the row had when its editor opened, for Esc.
 const char* const kOriginalText = "originalText";
 
+const SheetModel* sheetOf(const QModelIndex& index) {
+    return static_cast<const SheetModel*>(index.model());
+}
+
 bool isRefused(const QModelIndex& index) {
-    return index.data(MonthEndModel::toneRole).toInt() == int(RowTone::error);
+    return index.data(SheetModel::toneRole).toInt() == int(RowTone::error);
 }
 
 bool isMultiLine(const QString& text) {
@@ -65,12 +68,12 @@ void toggleCheck(QAbstractItemModel* model, const QModelIndex& index) {
 
 } // namespace
 
-QRect MonthEndDelegate::fieldRect(const QRect& cell) {
+QRect SheetDelegate::fieldRect(const QRect& cell) {
     return cell.adjusted(padding, kFieldMargin, -padding, -kFieldMargin);
 }
 
-void MonthEndDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
+void SheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const {
     painter->save();
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const bool current = view && view->currentIndex().row() == index.row() &&
@@ -82,26 +85,22 @@ void MonthEndDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     painter->setPen(theme::tableDivider);
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-    switch (index.column()) {
-    case MonthEndModel::value:
+    if (index.column() == sheetOf(index)->valueColumn()) {
         paintField(painter, option, index);
-        break;
-    case MonthEndModel::status:
+    } else if (index.column() == sheetOf(index)->statusColumn()) {
         paintStatus(painter, option, index);
-        break;
-    default:
+    } else {
         paintText(painter, option, index);
-        break;
     }
     painter->restore();
 }
 
-void MonthEndDelegate::paintText(QPainter* painter, const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) const {
+void SheetDelegate::paintText(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
     const QRect area = option.rect.adjusted(padding, 0, -padding, 0);
     QString text = index.data().toString();
-    // A narrow column takes the previous reading on two lines.
-    const QVariant twoLines = index.data(MonthEndModel::twoLineRole);
+    // A narrow column takes its two-line text.
+    const QVariant twoLines = index.data(SheetModel::twoLineRole);
     if (twoLines.isValid() && option.fontMetrics.horizontalAdvance(text) > area.width()) {
         text = twoLines.toString();
     }
@@ -114,8 +113,8 @@ void MonthEndDelegate::paintText(QPainter* painter, const QStyleOptionViewItem& 
     painter->drawText(area, index.data(Qt::TextAlignmentRole).toInt(), lines.join(QLatin1Char('\n')));
 }
 
-void MonthEndDelegate::paintField(QPainter* painter, const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const {
+void SheetDelegate::paintField(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
     const QRectF box = QRectF(fieldRect(option.rect)).adjusted(0.5, 0.5, -0.5, -0.5);
     painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
@@ -130,8 +129,8 @@ void MonthEndDelegate::paintField(QPainter* painter, const QStyleOptionViewItem&
                       option.fontMetrics.elidedText(index.data().toString(), Qt::ElideLeft, text.width()));
 }
 
-void MonthEndDelegate::paintStatus(QPainter* painter, const QStyleOptionViewItem& option,
-                                   const QModelIndex& index) const {
+void SheetDelegate::paintStatus(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
     QRect area = option.rect.adjusted(padding, 0, -padding, 0);
     const QVariant check = index.data(Qt::CheckStateRole);
     if (check.isValid()) {
@@ -156,8 +155,8 @@ void MonthEndDelegate::paintStatus(QPainter* painter, const QStyleOptionViewItem
                       wrappedText(index.data().toString(), option.font, area.width(), kStatusLines));
 }
 
-QWidget* MonthEndDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                        const QModelIndex& index) const {
+QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                     const QModelIndex& index) const {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("sheetValueEdit"));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -165,11 +164,11 @@ QWidget* MonthEndDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     edit->setProperty(kOriginalText, index.data(Qt::EditRole));
     // Checks run while typing: every keystroke goes to the sheet.
     connect(edit, &QLineEdit::textEdited, this,
-            [this, edit] { emit const_cast<MonthEndDelegate*>(this)->commitData(edit); });
+            [this, edit] { emit const_cast<SheetDelegate*>(this)->commitData(edit); });
     return edit;
 }
 
-void MonthEndDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+void SheetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* edit = static_cast<QLineEdit*>(editor);
     const QString text = index.data(Qt::EditRole).toString();
     // The sheet echoes what was typed; setting it again would move the cursor.
@@ -181,17 +180,16 @@ void MonthEndDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     edit->setToolTip(edit->accessibleDescription());
 }
 
-void MonthEndDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                    const QModelIndex& index) const {
+void SheetDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
     model->setData(index, static_cast<QLineEdit*>(editor)->text());
 }
 
-void MonthEndDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                            const QModelIndex&) const {
+void SheetDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                         const QModelIndex&) const {
     editor->setGeometry(fieldRect(option.rect));
 }
 
-bool MonthEndDelegate::eventFilter(QObject* watched, QEvent* event) {
+bool SheetDelegate::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit) {
         return QStyledItemDelegate::eventFilter(watched, event);
@@ -249,9 +247,9 @@ bool MonthEndDelegate::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-bool MonthEndDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
-                                   const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (index.column() != MonthEndModel::status || !(index.flags() & Qt::ItemIsUserCheckable)) {
+bool SheetDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) {
+    if (index.column() != sheetOf(index)->statusColumn() || !(index.flags() & Qt::ItemIsUserCheckable)) {
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     }
     // The whole cell is the tick's label.

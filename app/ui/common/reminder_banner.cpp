@@ -1,4 +1,4 @@
-#include "ui/vehicle_page/month_end_banner.h"
+#include "ui/common/reminder_banner.h"
 
 #include "ui/common/buttons.h"
 #include "ui/common/icons.h"
@@ -11,13 +11,13 @@
 
 namespace rolvane {
 
-MonthEndBanner::MonthEndBanner(QWidget* parent)
+ReminderBanner::ReminderBanner(const QString& objectName, const QString& buttonText, QWidget* parent)
     : QFrame(parent), m_label(createLabel({}, TextRole::body)),
-      m_open(
-          createButton(QStringLiteral("一括入力"), ButtonVariant::outlined, QStringLiteral("table_view"))) {
-    setObjectName(QStringLiteral("monthEndBanner"));
-    m_label->setObjectName(QStringLiteral("monthEndBannerText"));
-    m_open->setObjectName(QStringLiteral("monthEndBannerButton"));
+      m_open(createButton(buttonText, ButtonVariant::outlined, QStringLiteral("table_view"))) {
+    setObjectName(objectName);
+    setProperty("role", QStringLiteral("reminderBanner"));
+    m_label->setObjectName(objectName + QStringLiteral("Text"));
+    m_open->setObjectName(objectName + QStringLiteral("Button"));
     auto* icon = new QLabel;
     icon->setPixmap(materialPixmap(QStringLiteral("warning_amber"), 22, theme::noticeIcon));
     auto* layout = new QHBoxLayout(this);
@@ -26,11 +26,11 @@ MonthEndBanner::MonthEndBanner(QWidget* parent)
     layout->addWidget(icon);
     layout->addWidget(m_label, 1);
     layout->addWidget(m_open);
-    connect(m_open, &QPushButton::clicked, this, &MonthEndBanner::openRequested);
+    connect(m_open, &QPushButton::clicked, this, &ReminderBanner::openRequested);
     hide();
 }
 
-void MonthEndBanner::setText(const QString& text) {
+void ReminderBanner::setText(const QString& text) {
     m_label->setText(text);
     setAccessibleName(text);
     setVisible(!text.isEmpty());

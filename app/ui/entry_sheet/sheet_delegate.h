@@ -1,15 +1,16 @@
 #pragma once
 
-// How the readings sheet's cells look and are typed into: each value cell is drawn as a field and
-// edited in a line edit over it; the status cell shows the tick when offered, the tone's icon and the
-// text on up to two lines. In the line edit Enter and ↓ ask for the next row, ↑ for the one before,
-// Tab and Shift+Tab for the next or previous field, and pasting several lines for a column paste.
+// How an entry sheet's cells look and are typed into (its model a SheetModel): each value cell is
+// drawn as a field and edited in a line edit over it; the status cell shows the tick when offered,
+// the tone's icon and the text on up to two lines. In the line edit Enter and ↓ ask for the next row, ↑ for
+// the one before, Tab and Shift+Tab for the next or previous field, and pasting several lines for a column
+// paste.
 
 #include <QStyledItemDelegate>
 
 namespace rolvane {
 
-class MonthEndDelegate : public QStyledItemDelegate {
+class SheetDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     static constexpr int rowHeight = 52;
