@@ -1,7 +1,7 @@
 // Every refusal of the store's writes leaves the database exactly as it was, including readings that
 // an installation write had already added before it was refused.
-#include "support/register_dump.h"
 #include "support/failure_kind.h"
+#include "support/register_dump.h"
 #include "support/store_builders.h"
 #include "support/test_store.h"
 
@@ -112,8 +112,7 @@ const RefusalCase kCases[] = {
     {"ReadingBelowPrevious",
      [](SqlStore& db, const Scene& s) { addReading(db, s.truckA, "2024-05-15", 54999); },
      refused(kBelowPrevious)},
-    {"ReadingAboveNext",
-     [](SqlStore& db, const Scene& s) { addReading(db, s.truckA, "2024-05-15", 60001); },
+    {"ReadingAboveNext", [](SqlStore& db, const Scene& s) { addReading(db, s.truckA, "2024-05-15", 60001); },
      refused(kAboveNext)},
     {"CorrectionPastTheNextReading",
      [](SqlStore& db, const Scene& s) { addReading(db, s.truckA, "2024-04-01", 60500); },
@@ -132,14 +131,13 @@ const RefusalCase kCases[] = {
      },
      refused("タイヤ履歴で使用しているため削除できません。メーター値を修正すると、関連履歴も一緒に更新されま"
              "す。")},
-    {"DeleteMissingReading", [](SqlStore& db, const Scene&) { db.deleteMeterRecord(9999); },
-     kAnyStateError},
+    {"DeleteMissingReading", [](SqlStore& db, const Scene&) { db.deleteMeterRecord(9999); }, kAnyStateError},
     {"EmptyBrandOption", [](SqlStore& db, const Scene&) { db.saveTireBrandOption(" \t "); },
      refused("メーカー・銘柄を入力してください。")},
 
     // Tires, inspections, replacements
-    {"DistanceOfMissingTire",
-     [](SqlStore& db, const Scene&) { db.tireDistanceAt(9999, day("2024-06-01")); }, kAnyStateError},
+    {"DistanceOfMissingTire", [](SqlStore& db, const Scene&) { db.tireDistanceAt(9999, day("2024-06-01")); },
+     kAnyStateError},
     {"DuplicateTireNumberInOtherCase",
      [](SqlStore& db, const Scene&) { db.saveTire(storedTire("\u00A0m1 ", 1, 0)); },
      constraint(testing::Constraint::unique, "UNIQUE constraint failed: tires.number")},
@@ -160,9 +158,7 @@ const RefusalCase kCases[] = {
      [](SqlStore& db, const Scene&) { db.saveTreadInspection(9999, day("2024-06-01"), 5, ""); },
      kAnyStateError},
     {"ReplacementOfMissingTire",
-     [](SqlStore& db, const Scene&) {
-         db.saveReplacementRecord(9999, day("2024-06-01"), "摩耗", 1, 1, "");
-     },
+     [](SqlStore& db, const Scene&) { db.saveReplacementRecord(9999, day("2024-06-01"), "摩耗", 1, 1, ""); },
      constraint(testing::Constraint::foreignKey, "FOREIGN KEY constraint failed")},
 
     // Mounting

@@ -1,6 +1,6 @@
 // Writes of tires and replacement records, and deleting a tire.
-#include "support/register_dump.h"
 #include "support/failure_kind.h"
+#include "support/register_dump.h"
 #include "support/store_builders.h"
 #include "support/test_store.h"
 
@@ -17,10 +17,11 @@ TEST(SaveTires, SavesAllOrNone) {
     addTire(store.db(), "T001");
     const std::string before = testing::dumpRegister(store->connection());
     // The third repeats a stored number in another case: the first two go back out with it.
-    EXPECT_THAT(testing::failureOf([&] {
-                    store->saveTires({testing::newTire("N1"), testing::newTire("N2"), testing::newTire("t001")});
-                }),
-                testing::refusedByConstraint(testing::Constraint::unique, "UNIQUE constraint failed: tires.number"));
+    EXPECT_THAT(
+        testing::failureOf([&] {
+            store->saveTires({testing::newTire("N1"), testing::newTire("N2"), testing::newTire("t001")});
+        }),
+        testing::refusedByConstraint(testing::Constraint::unique, "UNIQUE constraint failed: tires.number"));
     EXPECT_EQ(testing::dumpRegister(store->connection()), before);
 
     store->saveTires({testing::newTire("N1"), testing::newTire(" N2 ")});

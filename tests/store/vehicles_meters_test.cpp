@@ -257,7 +257,8 @@ TEST(Settings, SetSettingReplacesTheRowWithDecimalText) {
     testing::TestStore store;
     store->setSetting(Setting::fiscalStartMonth, 10);
     store->setSetting(Setting::fiscalStartMonth, 1);
-    const auto rows = store->connection().prepare("SELECT value FROM settings WHERE key='fiscal_start_month'", {});
+    const auto rows =
+        store->connection().prepare("SELECT value FROM settings WHERE key='fiscal_start_month'", {});
     ASSERT_TRUE(rows->step());
     EXPECT_EQ(rows->column(0), Value(std::string("1")));
     EXPECT_FALSE(rows->step());
