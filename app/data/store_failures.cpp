@@ -11,6 +11,15 @@ namespace rolvane {
 namespace {
 
 const char* serverExplanation(const sql::ServerError& failure) {
+    if (failure.needsPassword()) {
+        return "共有サーバーがパスワードを求めています。パスワード欄に入力するか、~/.pgpass "
+               "に登録してください。";
+    }
+    if (failure.sqlState() == sql::kCannotConnectState) {
+        return "共有サーバーに接続できません。ホスト・ポート・データベース・ユーザー・パスワードとネットワー"
+               "クを確認し"
+               "てください。";
+    }
     if (failure.connectionLost()) {
         return "共有サーバーに接続できないため、処理できませんでした。保存されていません。ネットワークとサー"
                "バー"

@@ -207,7 +207,7 @@ PgConnection::PgConnection(const ServerAddress& address, const std::optional<std
         const bool needsPassword = !password && PQconnectionNeedsPassword(m_connection);
         PQfinish(m_connection);
         m_connection = nullptr;
-        throw ServerError(message, "", needsPassword);
+        throw ServerError(message, kCannotConnectState, needsPassword);
     }
 }
 

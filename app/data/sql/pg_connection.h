@@ -13,9 +13,12 @@ struct pg_conn;
 
 namespace rolvane::sql {
 
+// SQLSTATE of a connection that could not be made.
+inline const char* const kCannotConnectState = "08001";
+
 // A failure of the server or of the connection to it. what() is the server's primary message or
 // libpq's, never the statement or the connection's parameters; `sqlState` is the SQLSTATE code
-// (empty for a failure of the connection itself).
+// (kCannotConnectState when no connection could be made, empty when one broke).
 class ServerError : public std::runtime_error {
 public:
     ServerError(const std::string& message, std::string sqlState, bool needsPassword = false)
