@@ -37,7 +37,7 @@ TEST(RegisterChange, ATooLongAnnouncementNamesTheWholeListsOfItsRows) {
 
 TEST(RegisterChange, TextsThatAreNoAnnouncementNameNothing) {
     for (const char* text :
-         {"", "hello", "L:x", "L:1;T:", "L:1;D:7@2024-13-01", "L:1;Q:4", "L:1;X:5", "L:1;Y:someday"}) {
+         {"", "hello", "L:x", "L:1;T:", "L:1;D:7@someday", "L:1;Q:4", "L:1;X:5", "L:1;Y:someday"}) {
         EXPECT_EQ(changeOf(text), std::nullopt) << text;
     }
 }

@@ -2,10 +2,10 @@
 // narrow (a typed row, a full-width one, a warned and a refused row), the home screen's reminder,
 // and the first page of each printed check sheet (PDF → PNG with pdftoppm).
 #include "app_controller.h"
-#include "gallery_folder.h"
 #include "presentation/check_sheet.h"
 #include "support/sample_fleet.h"
 #include "support/temp_database.h"
+#include "support/ui/gallery.h"
 #include "ui/common/formats.h"
 #include "ui/home_page/home_page.h"
 #include "ui/inspection_round/check_sheet_painter.h"
@@ -13,7 +13,6 @@
 #include "ui/inspection_round/inspection_round_model.h"
 #include "ui/inspection_round/inspection_round_table.h"
 #include "ui/inspection_round/print_check_sheet_dialog.h"
-#include "ui/theme.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -24,18 +23,12 @@
 namespace rolvane {
 namespace {
 
-class InspectionRoundGallery : public ::testing::Test {
+class InspectionRoundGallery : public testing::GalleryTest {
 protected:
     static void SetUpTestSuite() {
-        theme::applyTheme(*qApp);
-        s_database = new testing::TempDatabase;
-        testing::buildSampleFleet(s_database->db(), today());
-        s_controller = new AppController(s_database->db());
-        s_controller->load();
-    }
-    static void TearDownTestSuite() {
-        delete s_controller;
-        delete s_database;
+        GalleryTest::SetUpTestSuite();
+        testing::buildSampleFleet(database(), today());
+        controller().load();
     }
 
     // The first row of `unit` in the shown rows.
@@ -47,19 +40,13 @@ protected:
         }
         return -1;
     }
-
-    static testing::TempDatabase* s_database;
-    static AppController* s_controller;
 };
-
-testing::TempDatabase* InspectionRoundGallery::s_database = nullptr;
-AppController* InspectionRoundGallery::s_controller = nullptr;
 
 TEST_F(InspectionRoundGallery, Sheet) {
     for (const QSize size : {QSize(1280, 720), QSize(700, 900)}) {
         QWidget window;
         window.resize(size);
-        InspectionRoundDialog dialog(*s_controller, today(), false, &window);
+        InspectionRoundDialog dialog(controller(), today(), false, &window);
         InspectionRoundModel& model = *dialog.model();
         const auto typeInto = [&](int row, const QString& text) {
             model.setData(model.index(row, InspectionRoundModel::value), text);
@@ -84,7 +71,7 @@ TEST_F(InspectionRoundGallery, Sheet) {
 
 TEST_F(InspectionRoundGallery, ReminderOnTheHomeScreen) {
     for (const QSize size : {QSize(1280, 720), QSize(700, 900)}) {
-        HomePage page(*s_controller);
+        HomePage page(controller());
         page.resize(size);
         testing::saveGalleryPicture(
             page, QStringLiteral("home-inspection-banner-%1x%2").arg(size.width()).arg(size.height()));
@@ -92,7 +79,7 @@ TEST_F(InspectionRoundGallery, ReminderOnTheHomeScreen) {
 }
 
 TEST_F(InspectionRoundGallery, PrintedPages) {
-    InspectionRoundDialog round(*s_controller, today(), false, nullptr);
+    InspectionRoundDialog round(controller(), today(), false, nullptr);
     PrintCheckSheetDialog options(round.model()->sheet(), round.model()->shownRows(), today(), &round);
     testing::saveGalleryPicture(options, QStringLiteral("check-sheet-options"));
     testing::TempDir folder;
