@@ -56,9 +56,11 @@ public:
     AppController& controller() { return m_controller; }
     Store& store() { return *m_store; }
 
+    // A new tire each call: every repetition writes to the same server database.
     std::int64_t newTire(const std::string& number) {
+        static int serial = 0;
         Tire tire;
-        tire.number = number;
+        tire.number = number + "-" + std::to_string(++serial);
         tire.replacementDistance = 240000;
         tire.initialDistance = 0;
         tire.managementStartDate = day();
@@ -108,6 +110,10 @@ void writeWithRefresh(benchmark::State& state) {
         mountOrTakeOff(desk, tireId, mount, day, odometer);
         mount = !mount;
     }
+    // The wheel is left free for the next repetition.
+    if (!mount) {
+        mountOrTakeOff(desk, tireId, false, day, odometer);
+    }
 }
 
 // From the write at one desk until the other desk's lists hold it.
@@ -128,6 +134,9 @@ void writeSeenAtTheOtherDesk(benchmark::State& state) {
         }
         other.controller().applyAnnouncements();
         mount = !mount;
+    }
+    if (!mount) {
+        mountOrTakeOff(writer, tireId, false, day, odometer);
     }
 }
 

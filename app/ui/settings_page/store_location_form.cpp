@@ -84,13 +84,13 @@ StoreLocationForm::StoreLocationForm(AppController& controller, QWidget* parent)
         grid->addWidget(field);
     }
 
-    m_test = createButton(QStringLiteral("接続テスト"), ButtonVariant::outlined, QStringLiteral("lan"));
+    m_test = createButton(QStringLiteral("接続テスト"), ButtonVariant::outlined, QStringLiteral("sync_alt"));
     m_test->setObjectName(QStringLiteral("testConnectionButton"));
     m_switch =
         createButton(QStringLiteral("切り替える"), ButtonVariant::filled, QStringLiteral("swap_horiz"));
     m_switch->setObjectName(QStringLiteral("switchStoreButton"));
     m_move = createButton(QStringLiteral("このパソコンのデータをサーバーへ移す"), ButtonVariant::outlined,
-                          QStringLiteral("cloud_upload"));
+                          QStringLiteral("storage"));
     m_move->setObjectName(QStringLiteral("moveToServerButton"));
     connect(m_test, &QPushButton::clicked, this, &StoreLocationForm::testConnection);
     connect(m_switch, &QPushButton::clicked, this, &StoreLocationForm::switchStore);
