@@ -6,6 +6,11 @@
 
 namespace rolvane {
 
+// An edit of a row that is gone: another program (another desk on a shared register) deleted it
+// since it was read.
+inline const char* const kRowGoneMessage =
+    "この項目はほかの画面または端末で削除されています。一覧を確認してからやり直してください。";
+
 // The register's reads and writes, written once in SQL for both engines: the SQLite file
 // (AppDatabase) and the shared server (ServerStore). Each write that reads before it writes, or
 // writes several rows, is one write transaction.

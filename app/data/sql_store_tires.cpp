@@ -86,13 +86,15 @@ std::int64_t SqlStore::writeTire(sql::Connection& db, const Tire& tire) {
             std::move(values));
     }
     values.push_back(*tire.id);
-    sql::execute(
-        db,
-        "UPDATE tires SET number = ?, brand = ?, size = ?, kind = ?, purchase_date = ?, "
-        "purchase_amount = ?, next_unit_price = ?, replacement_distance = ?, initial_distance = ?, "
-        "management_start_date = ?, initial_tread_depth = ?, replacement_tread_depth = ?, notes = ?, "
-        "status = ? WHERE id = ?",
-        std::move(values));
+    if (sql::execute(
+            db,
+            "UPDATE tires SET number = ?, brand = ?, size = ?, kind = ?, purchase_date = ?, "
+            "purchase_amount = ?, next_unit_price = ?, replacement_distance = ?, initial_distance = ?, "
+            "management_start_date = ?, initial_tread_depth = ?, replacement_tread_depth = ?, notes = ?, "
+            "status = ? WHERE id = ?",
+            std::move(values)) == 0) {
+        throw StateError(kRowGoneMessage);
+    }
     return *tire.id;
 }
 

@@ -121,9 +121,12 @@ std::int64_t SqlStore::saveVehicle(const Vehicle& vehicle) {
                 .value_or(0) > 0) {
         throw StateError("タイヤが取り付け中の車両は使用終了にできません。先にタイヤを取り外してください。");
     }
-    sql::execute(
-        db, "UPDATE vehicles SET unit_name = ?, registration_number = ?, notes = ?, active = ? WHERE id = ?",
-        {unitName, registration, notes, active, *vehicle.id});
+    if (sql::execute(
+            db,
+            "UPDATE vehicles SET unit_name = ?, registration_number = ?, notes = ?, active = ? WHERE id = ?",
+            {unitName, registration, notes, active, *vehicle.id}) == 0) {
+        throw StateError(kRowGoneMessage);
+    }
     transaction.commit();
     return *vehicle.id;
 }

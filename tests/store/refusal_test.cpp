@@ -264,6 +264,19 @@ const RefusalCase kCases[] = {
     {"RemoveClosedInstallation",
      [](SqlStore& db, const Scene& s) { db.remove(day("2024-06-15"), s.m2Closed, 61000, "保管"); },
      kAnyStateError},
+    // Edits of rows another desk deleted since the dialog read them.
+    {"EditDeletedVehicle",
+     [](SqlStore& db, const Scene&) {
+         db.saveVehicle(Vehicle{9999, "9号車", "品川 100 あ 99-99", "", true});
+     },
+     refused(kRowGoneMessage)},
+    {"EditDeletedTire",
+     [](SqlStore& db, const Scene&) {
+         Tire gone = testing::newTire("GONE");
+         gone.id = 9999;
+         db.saveTire(gone);
+     },
+     refused(kRowGoneMessage)},
     {"DeleteMissingHistory", [](SqlStore& db, const Scene&) { db.deleteInstallationHistory(9999); },
      refused("削除する履歴が見つかりません。")},
     {"DeleteOpenHistory", [](SqlStore& db, const Scene& s) { db.deleteInstallationHistory(s.m1Open); },
