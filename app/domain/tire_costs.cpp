@@ -13,7 +13,7 @@ namespace rolvane {
 
 namespace {
 
-using GroupKey = std::tuple<std::string, std::string, TireKind>;
+using CostGroupKey = std::tuple<std::string, std::string, TireKind>;
 
 // The newest record of each tire: latest date, and of one date the last written.
 std::unordered_map<std::int64_t, const ReplacementRow*>
@@ -180,7 +180,7 @@ const CostTally* CostGroup::headline() const {
 
 CostTable tireCosts(const CostInputs& inputs) {
     const CostReader reader(inputs);
-    std::map<GroupKey, std::size_t> groupIndex;
+    std::map<CostGroupKey, std::size_t> groupIndex;
     std::vector<CostGroup> groups;
     std::vector<std::vector<TireCost>> tiresOfGroups;
     for (const Tire& tire : inputs.tires) {

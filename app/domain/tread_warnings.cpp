@@ -12,9 +12,9 @@ namespace {
 // How many times the average wear so far the wear since the previous inspection may be.
 constexpr double kWearFactor = 3.0;
 // Depths are typed with a decimal or two; this keeps "exactly three times" from warning by rounding.
-constexpr double kDepthTolerance = 1e-9;
+constexpr double kWearTolerance = 1e-9;
 
-struct TireRows {
+struct TireTreadRows {
     std::vector<const InspectionRow*> inspections;
     std::vector<const ReplacementRow*> replacements;
 };
@@ -36,7 +36,8 @@ std::optional<double> averageWearRate(const Tire& tire, const std::vector<const 
     return worn / double(run);
 }
 
-std::optional<TreadWarning> check(const Tire& tire, const TireRows& rows, const TreadMeasurement& measured) {
+std::optional<TreadWarning> check(const Tire& tire, const TireTreadRows& rows,
+                                  const TreadMeasurement& measured) {
     std::vector<const InspectionRow*> earlier;
     const InspectionRow* previous = nullptr;
     for (const InspectionRow* inspection : rows.inspections) {
@@ -67,7 +68,7 @@ std::optional<TreadWarning> check(const Tire& tire, const TireRows& rows, const 
         return std::nullopt;
     }
     const std::int64_t run = std::max<std::int64_t>(*measured.tireDistance - *previous->tireDistance, 0);
-    if (wear > kWearFactor * *averageRate * double(run) + kDepthTolerance) {
+    if (wear > kWearFactor * *averageRate * double(run) + kWearTolerance) {
         return TreadWarning::wearTooFast;
     }
     return std::nullopt;
@@ -108,7 +109,7 @@ std::optional<TreadWarning> treadWarning(const Tire& tire, const std::vector<Ins
 std::unordered_map<std::int64_t, TreadWarning>
 tiresNeedingCheck(const std::vector<Tire>& tires, const std::vector<InspectionRow>& inspections,
                   const std::vector<ReplacementRow>& replacements) {
-    std::unordered_map<std::int64_t, TireRows> byTire;
+    std::unordered_map<std::int64_t, TireTreadRows> byTire;
     for (const InspectionRow& inspection : inspections) {
         byTire[inspection.tireId].inspections.push_back(&inspection);
     }

@@ -22,6 +22,10 @@ std::string refusedRowsMessage(std::size_t count, std::string_view counter);
 // The message when a pasted column is longer than the rows below the current one: "車両の行が足りない…".
 std::string pasteOverflowMessage(std::string_view rowsOf, std::size_t lines);
 
+// A saved row's status, and the same while its saved value is being changed.
+inline const char* const kStoredText = "登録済み";
+inline const char* const kStoredChangedText = "登録済みの値を修正";
+
 // The question before unsaved input is dropped (another month, closing the sheet).
 inline const char* const kDiscardTitle = "入力を破棄しますか？";
 inline const char* const kDiscardText = "保存していない入力があります。破棄すると入力した値は失われます。";

@@ -18,8 +18,6 @@ namespace rolvane {
 
 namespace {
 
-const char* const kStoredText = "登録済み";
-const char* const kStoredChangedText = "登録済みの値を修正";
 // The warning question lists this many rows, then how many more there are.
 constexpr std::size_t kListedWarnings = 20;
 

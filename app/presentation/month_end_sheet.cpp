@@ -18,8 +18,6 @@ namespace {
 constexpr double kUnusualDistanceFactor = 3.0;
 
 const char* const kZeroUnconfirmed = "走行0kmです。確認済みならチェック";
-const char* const kStoredText = "登録済み";
-const char* const kStoredChangedText = "登録済みの値を修正";
 
 std::string unusualDistanceText(double averageMonthlyKm) {
     return "月平均（" + formatNumber(averageMonthlyKm) + " km）の3倍を超えています。";

@@ -11,10 +11,10 @@ namespace rolvane {
 
 namespace {
 
-const std::string kIdeographicSpace = "　";
+const std::string kFullWidthSpace = "　";
 const std::string kUnknown = "不明";
 
-std::string kmText(const std::optional<std::int64_t>& km) {
+std::string kmOrUnknownText(const std::optional<std::int64_t>& km) {
     return km ? formatNumber(*km) + "km" : kUnknown;
 }
 
@@ -42,12 +42,12 @@ bool isCurrentMonth(const Date& month, const Date& today) {
 }
 
 std::string planTitle(const ReplacementPlan& plan) {
-    return plan.tire.number + kIdeographicSpace + plan.unitName;
+    return plan.tire.number + kFullWidthSpace + plan.unitName;
 }
 
 std::string planDetail(const ReplacementPlan& plan) {
     const std::string position = plan.position ? std::string(label(*plan.position)) : kUnknown;
-    return plan.basis + "基準・予想 " + kmText(plan.distanceAtReplacement) + "・" + position;
+    return plan.basis + "基準・予想 " + kmOrUnknownText(plan.distanceAtReplacement) + "・" + position;
 }
 
 std::string treadDepthText(const std::optional<double>& depth) {
@@ -75,7 +75,7 @@ std::string planTooltip(const ReplacementPlan& plan) {
     const std::string latest = plan.latestRecordDate ? formatDate(*plan.latestRecordDate) : kUnknown;
     const std::string lines[] = {
         "最新確認日: " + latest,
-        "現在距離: " + kmText(plan.currentDistance),
+        "現在距離: " + kmOrUnknownText(plan.currentDistance),
         "月平均: " + formatNumber(plan.averageMonthlyKm) + "km",
         "判定基準: " + plan.basis,
         "推定残り溝: " + estimatedTreadText(plan.estimatedTreadDepth),
@@ -95,11 +95,12 @@ std::vector<ReplacementRow> comparedReplacements(const std::vector<ReplacementRo
 }
 
 std::string replacementTitle(const ReplacementRow& record) {
-    return record.tireNumber + kIdeographicSpace + record.replacementDate + kIdeographicSpace + record.reason;
+    return record.tireNumber + kFullWidthSpace + record.replacementDate + kFullWidthSpace + record.reason;
 }
 
 std::string replacementDistances(const ReplacementRow& record) {
-    return "実績 " + kmText(record.actualDistance) + " ／ 計画 " + kmText(record.plannedDistance);
+    return "実績 " + kmOrUnknownText(record.actualDistance) + " ／ 計画 " +
+           kmOrUnknownText(record.plannedDistance);
 }
 
 std::optional<DistanceDifference> distanceDifference(const ReplacementRow& record) {

@@ -12,17 +12,17 @@ namespace rolvane {
 
 namespace {
 
-const char* const kNone = "—";
+const char* const kMissingFigure = "—";
 constexpr double kDistanceHeadroom = 1.03;
 constexpr double kDepthHeadroomMm = 0.5;
 // Records all taken before the tire ran still get a readable scale.
 constexpr double kSmallestDistanceScaleKm = 10000;
 
-std::string kmText(double km) {
+std::string roundedKmText(double km) {
     return formatNumber(km) + "km";
 }
 
-std::string monthName(const Date& month) {
+std::string monthLabel(const Date& month) {
     return yearMonthText(month.year(), month.month());
 }
 
@@ -68,14 +68,14 @@ std::string monthVerdict(const std::optional<ReplacementPlan>& plan) {
         }
         return "交換予定月は予測できません（" + reason + "）。";
     }
-    return "交換予定: " + monthName(*plan->replacementMonth) + "（" + plan->basis + "基準）・予想 " +
-           kmText(double(plan->distanceAtReplacement.value_or(0)));
+    return "交換予定: " + monthLabel(*plan->replacementMonth) + "（" + plan->basis + "基準）・予想 " +
+           roundedKmText(double(plan->distanceAtReplacement.value_or(0)));
 }
 
 FigureTable observationTable(const Tire& tire, std::vector<const InspectionRow*> inspections) {
     FigureTable table{{"記録", "累計距離", "残り溝"}, {}, {false, true, true}};
     const auto distance = [](const std::optional<std::int64_t>& km) {
-        return km ? kmText(double(*km)) : std::string("不明");
+        return km ? roundedKmText(double(*km)) : std::string("不明");
     };
     if (tire.initialTreadDepth) {
         table.rows.push_back(
@@ -93,10 +93,11 @@ FigureTable observationTable(const Tire& tire, std::vector<const InspectionRow*>
 
 FigureTable forecastTable(const Tire& tire, const std::optional<WearLine>& line,
                           const std::optional<double>& reachKm, const std::optional<ReplacementPlan>& plan) {
-    const std::string treadMonth = plan && plan->treadMonth ? monthName(*plan->treadMonth) : kNone;
+    const std::string treadMonth = plan && plan->treadMonth ? monthLabel(*plan->treadMonth) : kMissingFigure;
     const bool dated = plan && plan->replacementMonth;
-    const std::string reach = reachKm ? kmText(*reachKm) : kNone;
-    const std::string atReplacement = dated ? kmText(double(plan->distanceAtReplacement.value_or(0))) : kNone;
+    const std::string reach = reachKm ? roundedKmText(*reachKm) : kMissingFigure;
+    const std::string atReplacement =
+        dated ? roundedKmText(double(plan->distanceAtReplacement.value_or(0))) : kMissingFigure;
     // The forecast runs whole months (or goes by distance), so its distance may differ from the
     // line's; the names then say which is which.
     const bool differ = reachKm && dated && reach != atReplacement;
@@ -104,13 +105,13 @@ FigureTable forecastTable(const Tire& tire, const std::optional<WearLine>& line,
             {
                 {"交換基準の溝",
                  tire.replacementTreadDepth ? treadDepthText(tire.replacementTreadDepth) : "未登録"},
-                {"摩耗の傾き", line ? wearRateText(line->rate) : kNone},
-                {"推定残り溝（現在）", plan ? estimatedTreadText(plan->estimatedTreadDepth) : kNone},
+                {"摩耗の傾き", line ? wearRateText(line->rate) : kMissingFigure},
+                {"推定残り溝（現在）", plan ? estimatedTreadText(plan->estimatedTreadDepth) : kMissingFigure},
                 {differ ? "交換基準に達する累計距離（摩耗線）" : "交換基準に達する累計距離", reach},
                 {"残り溝による予測月", treadMonth},
-                {"交換予定月", dated ? monthName(*plan->replacementMonth) : "予測不可"},
+                {"交換予定月", dated ? monthLabel(*plan->replacementMonth) : "予測不可"},
                 {differ ? "交換時の予想距離（交換予定月末）" : "交換時の予想距離", atReplacement},
-                {"判定基準", dated ? plan->basis : kNone},
+                {"判定基準", dated ? plan->basis : kMissingFigure},
             },
             {false, true}};
 }
@@ -152,7 +153,7 @@ WearChart wearChart(const Tire& tire, const PlanInputs& inputs, const Date& toda
                 chart.line.push_back({*chart.reachKm, *tire.replacementTreadDepth});
             }
             chart.verdict.push_back(chart.replacementLabel + " に達する累計距離: 約 " +
-                                    kmText(*chart.reachKm));
+                                    roundedKmText(*chart.reachKm));
         } else {
             chart.verdict.push_back("交換基準の溝が未登録のため、交換時期を予測できません。");
         }

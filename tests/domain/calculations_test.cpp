@@ -11,7 +11,7 @@ namespace rolvane {
 namespace {
 
 using Distances = std::vector<std::optional<std::int64_t>>;
-constexpr auto absent = std::nullopt;
+constexpr auto missing = std::nullopt;
 
 struct PredictCase {
     const char* name;
@@ -41,14 +41,14 @@ const Date jan31{2024, 1, 31};
 const PredictCase predictCases[] = {
     // name, latest reading, monthly distances, replacement distance, accumulated distance,
     //     expected {month, status, average, months with data, missing months, latest reading}
-    {"NoMonthWithData", jan31, {absent, absent, absent}, 50000, 10000,
-        {absent, "実績がないため予測不可", 0, 0, 3, jan31}},
+    {"NoMonthWithData", jan31, {missing, missing, missing}, 50000, 10000,
+        {missing, "実績がないため予測不可", 0, 0, 3, jan31}},
     {"ZeroAverage", jan31, {0, 0, 0}, 50000, 10000,
-        {absent, "月平均0kmのため予測不可", 0, 3, 0, jan31}},
-    {"UnknownDistanceComesFirst", jan31, {1000, 1000, 1000}, 50000, absent,
-        {absent, "累計不明のため予測不可", 0, 3, 0, absent}},
-    {"NoLatestReading", absent, {1000, absent, 1000}, 50000, 10000,
-        {absent, "累計不明のため予測不可", 0, 2, 1, absent}},
+        {missing, "月平均0kmのため予測不可", 0, 3, 0, jan31}},
+    {"UnknownDistanceComesFirst", jan31, {1000, 1000, 1000}, 50000, missing,
+        {missing, "累計不明のため予測不可", 0, 3, 0, missing}},
+    {"NoLatestReading", missing, {1000, missing, 1000}, 50000, 10000,
+        {missing, "累計不明のため予測不可", 0, 2, 1, missing}},
     {"ReachedIsTheReadingsOwnMonth", jan31, {1000, 1000, 1000}, 50000, 50000,
         {Date(2024, 1, 1), "購入対象", 1000, 3, 0, jan31}},
     {"PastTheDistanceToo", Date(2024, 6, 15), {900, 1200, 900}, 50000, 60000,
@@ -57,7 +57,7 @@ const PredictCase predictCases[] = {
         {Date(2024, 4, 1), "予測済み", 1000, 3, 0, jan31}},
     {"ExactMultipleNeedsNoExtraMonth", Date(2024, 1, 10), {1000, 1000, 1000}, 50000, 47000,
         {Date(2024, 4, 1), "予測済み", 1000, 3, 0, Date(2024, 1, 10)}},
-    {"MissingMonthIsProvisional", Date(2024, 1, 10), {1200, absent, 800}, 50000, 49000,
+    {"MissingMonthIsProvisional", Date(2024, 1, 10), {1200, missing, 800}, 50000, 49000,
         {Date(2024, 2, 1), "実績不足（仮予測）", 1000, 2, 1, Date(2024, 1, 10)}},
     {"CarriesIntoNextYear", Date(2023, 11, 15), {1000, 1000, 1000}, 50000, 47000,
         {Date(2024, 2, 1), "予測済み", 1000, 3, 0, Date(2023, 11, 15)}},
@@ -126,7 +126,7 @@ const MonthlyTotalCase monthlyTotalCases[] = {
     // name, monthly distances, remaining km, expected months, km in those months
     {"ExactMultipleOfAThird", {1073, 1000, 1000}, std::int64_t(15365), 15, 15365},
     {"JustOverAMultiple", {1073, 1000, 1000}, std::int64_t(15366), 16, 16389},
-    {"AbsentMonthsAreNotCounted", {1073, absent, 1000, 1000}, std::int64_t(15365), 15, 15365},
+    {"AbsentMonthsAreNotCounted", {1073, missing, 1000, 1000}, std::int64_t(15365), 15, 15365},
     // 6,149 / 6 * 15 = 15,372.5, which a real multiplication gives as 15,372.4999...
     {"HalfKilometreRoundsUp", {1025, 1025, 1025, 1025, 1025, 1024}, std::int64_t(15372), 15, 15373},
     // A tread projection's 26,000.000000000007 km at 1,000 km a month.
@@ -134,8 +134,8 @@ const MonthlyTotalCase monthlyTotalCases[] = {
     {"RealDistanceJustOverAMultiple", {1000, 1000, 1000}, 26000.001, 27, 27000},
     {"TinyRealDistanceStillTakesAMonth", {1000, 1000, 1000}, 0.0001, 1, 1000},
     // 2024-01 to 9999-12.
-    {"FarFutureStopsAtTheLastFourDigitYear", {1, absent, absent}, std::int64_t(9'000'000'000'000'000'000), 95711, 95711},
-    {"FarFutureRealDistanceToo", {1, absent, absent}, 1e300, 95711, 95711},
+    {"FarFutureStopsAtTheLastFourDigitYear", {1, missing, missing}, std::int64_t(9'000'000'000'000'000'000), 95711, 95711},
+    {"FarFutureRealDistanceToo", {1, missing, missing}, 1e300, 95711, 95711},
 };
 // clang-format on
 
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, MonthlyTotalTest, ::testing::ValuesIn(monthl
 
 TEST(Predict, FarFutureStaysAStorableDate) {
     const Prediction prediction =
-        TireCalculations::predict(Date(2024, 1, 31), {1, absent, absent}, 9'000'000'000'000, 0);
+        TireCalculations::predict(Date(2024, 1, 31), {1, missing, missing}, 9'000'000'000'000, 0);
     EXPECT_EQ(prediction.replacementMonth, Date(9999, 12, 1));
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kSize = "11R22.5";
 
-struct Fleet {
+struct CostFleet {
     std::vector<Tire> tires;
     std::vector<ReplacementRow> records;
     std::vector<InstallationRow> installations;
@@ -77,7 +77,7 @@ const CostGroup& groupOf(const CostTable& table, const std::string& brand) {
 }
 
 TEST(TireCosts, AGroupCountsItsFinishedTiresAndProjectsItsRunningOnes) {
-    Fleet fleet;
+    CostFleet fleet;
     fleet.finished("A", 100000, 50000);
     // No price paid: the next unit price stands in, and is counted as such.
     fleet.finished("A", 120000, std::nullopt, 48000);
@@ -155,7 +155,7 @@ TEST(TireCosts, AFinishedTireTakesItsNewestRecordElseItsHistoryElseIsLeftOut) {
         {"a period still open", {}, 0, 0, std::nullopt, CostDistanceSource::installations},
     };
     for (const auto& c : cases) {
-        Fleet fleet;
+        CostFleet fleet;
         Tire& tire = fleet.add("A", TireStatus::disposed, 50000);
         tire.initialDistance = c.initialDistance;
         for (const Record& record : c.records) {
@@ -183,7 +183,7 @@ TEST(TireCosts, AFinishedTireTakesItsNewestRecordElseItsHistoryElseIsLeftOut) {
 }
 
 TEST(TireCosts, TiresWithoutDistanceOrPriceAreLeftOutAndCounted) {
-    Fleet fleet;
+    CostFleet fleet;
     fleet.finished("A", 100000, 50000);
     fleet.finished("A", 100000, std::nullopt);
     // Neither: counted once, as without distance.
@@ -217,7 +217,7 @@ TEST(TireCosts, TiresWithoutDistanceOrPriceAreLeftOutAndCounted) {
 // Groups by brand, size and kind, cheapest first by what they show: the finished tires' cost, else
 // the projection; groups under the minimum count are for reference, groups without a figure last.
 TEST(TireCosts, GroupsRankByTheirCostAndSmallOnesAreForReference) {
-    Fleet fleet;
+    CostFleet fleet;
     for (int i = 0; i < 3; ++i) {
         fleet.finished("Dear", 100000, 60000);         // 600 yen per 1,000 km
         fleet.finished("Cheap", 100000, 30000);        // 300

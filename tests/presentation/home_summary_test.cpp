@@ -9,8 +9,8 @@ namespace rolvane {
 
 namespace {
 
-Tire tire(std::optional<std::int64_t> initialDistance, std::optional<std::int64_t> nextUnitPrice,
-          TireStatus status) {
+Tire summaryTire(std::optional<std::int64_t> initialDistance, std::optional<std::int64_t> nextUnitPrice,
+                 TireStatus status) {
     Tire result;
     result.initialDistance = initialDistance;
     result.nextUnitPrice = nextUnitPrice;
@@ -36,25 +36,28 @@ TEST(HomeSummary, CountsWhatTheHomeCardsShow) {
     const std::vector<Case> cases{
         {"empty register", {}, {}, {0, 0, 0, 0}},
         {"a tire on a wheel is in use",
-         {tire(0, 50000, TireStatus::inUse)},
+         {summaryTire(0, 50000, TireStatus::inUse)},
          {mountedAt(TirePosition::frontLeft)},
          {1, 1, 0, 0}},
         {"a spare is registered but not in use",
-         {tire(0, 50000, TireStatus::inUse)},
+         {summaryTire(0, 50000, TireStatus::inUse)},
          {mountedAt(TirePosition::spare)},
          {0, 1, 0, 0}},
         {"the position other is in use",
-         {tire(0, 1, TireStatus::inUse)},
+         {summaryTire(0, 1, TireStatus::inUse)},
          {mountedAt(TirePosition::other)},
          {1, 1, 0, 0}},
         {"a disposed tire without price is not to be priced",
-         {tire(std::nullopt, std::nullopt, TireStatus::disposed)},
+         {summaryTire(std::nullopt, std::nullopt, TireStatus::disposed)},
          {},
          {0, 1, 1, 0}},
-        {"a stored tire without price is", {tire(0, std::nullopt, TireStatus::stored)}, {}, {0, 1, 0, 1}},
-        {"initial distance 0 is known", {tire(0, 1, TireStatus::stored)}, {}, {0, 1, 0, 0}},
+        {"a stored tire without price is",
+         {summaryTire(0, std::nullopt, TireStatus::stored)},
+         {},
+         {0, 1, 0, 1}},
+        {"initial distance 0 is known", {summaryTire(0, 1, TireStatus::stored)}, {}, {0, 1, 0, 0}},
         {"an empty initial distance is unknown",
-         {tire(std::nullopt, 1, TireStatus::stored)},
+         {summaryTire(std::nullopt, 1, TireStatus::stored)},
          {},
          {0, 1, 1, 0}},
     };

@@ -24,8 +24,8 @@ InstallationRow mounted(std::int64_t tire, std::int64_t vehicle, const char* uni
     return row;
 }
 
-InspectionRow inspection(std::int64_t tire, const char* date, double depth,
-                         std::optional<std::int64_t> distance, const char* notes = "") {
+InspectionRow roundInspection(std::int64_t tire, const char* date, double depth,
+                              std::optional<std::int64_t> distance, const char* notes = "") {
     InspectionRow row;
     row.id = tire * 100;
     row.tireId = tire;
@@ -59,9 +59,9 @@ struct RoundFixture {
     std::vector<MeterRow> readings;
     // Newest first.
     std::vector<InspectionRow> inspections{
-        inspection(8, "2024-06-30", 9.5, 9000, "メモ"),
-        inspection(7, "2024-06-01", 12.0, 8000),
-        inspection(2, "2024-03-31", 14.0, 10000),
+        roundInspection(8, "2024-06-30", 9.5, 9000, "メモ"),
+        roundInspection(7, "2024-06-01", 12.0, 8000),
+        roundInspection(2, "2024-03-31", 14.0, 10000),
     };
     std::vector<ReplacementRow> replacements;
 

@@ -8,8 +8,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-MeterRow reading(std::int64_t vehicle, const char* date, std::int64_t odometer, std::int64_t usageCount = 0,
-                 const char* usageTires = nullptr) {
+MeterRow monthEndReading(std::int64_t vehicle, const char* date, std::int64_t odometer,
+                         std::int64_t usageCount = 0, const char* usageTires = nullptr) {
     MeterRow row;
     row.vehicleId = vehicle;
     row.recordDate = date;
@@ -21,9 +21,9 @@ MeterRow reading(std::int64_t vehicle, const char* date, std::int64_t odometer, 
     return row;
 }
 
-InstallationRow installation(std::int64_t vehicle, const char* start, std::int64_t startOdometer,
-                             std::optional<std::string> end = std::nullopt,
-                             std::optional<std::int64_t> endOdometer = std::nullopt) {
+InstallationRow monthEndInstallation(std::int64_t vehicle, const char* start, std::int64_t startOdometer,
+                                     std::optional<std::string> end = std::nullopt,
+                                     std::optional<std::int64_t> endOdometer = std::nullopt) {
     InstallationRow row;
     row.vehicleId = vehicle;
     row.startDate = start;
@@ -43,14 +43,14 @@ struct MayFixture {
         {5, "5号車", "品川 100 あ 5", "", true},
     };
     std::vector<MeterRow> meterRows{
-        reading(2, "2024-06-30", 13000),          reading(2, "2024-05-31", 12000, 2, "T3"),
-        reading(5, "2024-05-31", 20000, 1, "T4"), reading(1, "2024-04-30", 50000),
-        reading(2, "2024-04-30", 10000),          reading(3, "2024-04-30", 7000),
-        reading(5, "2024-04-30", 18000),          reading(1, "2024-03-31", 45000),
+        monthEndReading(2, "2024-06-30", 13000),          monthEndReading(2, "2024-05-31", 12000, 2, "T3"),
+        monthEndReading(5, "2024-05-31", 20000, 1, "T4"), monthEndReading(1, "2024-04-30", 50000),
+        monthEndReading(2, "2024-04-30", 10000),          monthEndReading(3, "2024-04-30", 7000),
+        monthEndReading(5, "2024-04-30", 18000),          monthEndReading(1, "2024-03-31", 45000),
     };
     std::vector<InstallationRow> installations{
-        installation(2, "2024-05-31", 12000, "2024-05-31", 12000),
-        installation(5, "2024-05-31", 20000),
+        monthEndInstallation(2, "2024-05-31", 12000, "2024-05-31", 12000),
+        monthEndInstallation(5, "2024-05-31", 20000),
     };
 
     MonthEndSheet sheet() const {
@@ -58,7 +58,7 @@ struct MayFixture {
     }
 };
 
-enum Row : std::size_t { truck1, truck2, truck4, truck5 };
+enum MonthEndRow : std::size_t { truck1, truck2, truck4, truck5 };
 
 TEST(MonthEndSheet, OneRowPerActiveVehicleInOrderWithItsNeighbours) {
     const MonthEndSheet sheet = MayFixture().sheet();
@@ -75,7 +75,7 @@ TEST(MonthEndSheet, OneRowPerActiveVehicleInOrderWithItsNeighbours) {
 }
 
 struct StatusCase {
-    Row row;
+    MonthEndRow row;
     const char* text;
     bool confirmedZero;
     RowTone tone;

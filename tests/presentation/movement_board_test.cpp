@@ -17,7 +17,7 @@ Vehicle vehicle(std::int64_t id, const std::string& unit, bool active = true) {
     return v;
 }
 
-Tire tire(std::int64_t id, const std::string& number, TireStatus status) {
+Tire boardTire(std::int64_t id, const std::string& number, TireStatus status) {
     Tire t;
     t.id = id;
     t.number = number;
@@ -43,7 +43,7 @@ class Board : public ::testing::Test {
 protected:
     Board()
         : m_board({vehicle(1, "1号車"), vehicle(2, "2号車"), vehicle(9, "9号車", false)},
-                  {tire(1, "T-001", TireStatus::stored), tire(2, "T-002", TireStatus::inUse)},
+                  {boardTire(1, "T-001", TireStatus::stored), boardTire(2, "T-002", TireStatus::inUse)},
                   {openRow(20, 2, "T-002", 1, "1号車", "frontLeft")},
                   {openRow(20, 2, "T-002", 1, "1号車", "frontLeft")}, {}) {}
 
@@ -107,10 +107,11 @@ TEST(BoardTires, HoldsADisposedTireAndItsHistoryOnlyWhenAskedFor) {
     InstallationRow finished = openRow(30, 3, "T-003", 1, "1号車", "frontLeft");
     finished.endDate = "2024-02-10";
     const auto board = [&](std::optional<std::int64_t> alsoTire) {
-        return std::make_unique<MovementBoard>(
-            std::vector{vehicle(1, "1号車")},
-            std::vector{tire(1, "T-001", TireStatus::stored), tire(3, "T-003", TireStatus::disposed)},
-            std::vector<InstallationRow>{}, std::vector{finished}, std::vector<MeterRow>{}, alsoTire);
+        return std::make_unique<MovementBoard>(std::vector{vehicle(1, "1号車")},
+                                               std::vector{boardTire(1, "T-001", TireStatus::stored),
+                                                           boardTire(3, "T-003", TireStatus::disposed)},
+                                               std::vector<InstallationRow>{}, std::vector{finished},
+                                               std::vector<MeterRow>{}, alsoTire);
     };
 
     const auto onScreen = board(std::nullopt);

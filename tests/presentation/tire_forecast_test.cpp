@@ -5,9 +5,10 @@
 namespace rolvane {
 namespace {
 
-const Date kToday{2024, 5, 20};
+const Date kForecastDay{2024, 5, 20};
 
-Tire tire(std::int64_t id, const std::string& number, TireStatus status, const std::string& brand = {}) {
+Tire forecastTire(std::int64_t id, const std::string& number, TireStatus status,
+                  const std::string& brand = {}) {
     Tire tire;
     tire.id = id;
     tire.number = number;
@@ -27,31 +28,31 @@ ReplacementPlan plan(const Tire& tire, std::optional<Date> month, const std::str
 }
 
 TEST(TireForecast, LineTellsTheMonthAndBasisOrWhyThereIsNone) {
-    const Tire mounted = tire(1, "T001", TireStatus::inUse);
+    const Tire mounted = forecastTire(1, "T001", TireStatus::inUse);
     EXPECT_EQ(forecastLine(plan(mounted, Date(2027, 3, 1))), "交換予定 2027年3月（走行距離基準）");
     EXPECT_EQ(forecastLine(plan(mounted, Date(2024, 11, 1), "残り溝")), "交換予定 2024年11月（残り溝基準）");
     EXPECT_EQ(forecastLine(plan(mounted, std::nullopt)), "実績がないため予測不可");
 
     // Only a mounted tire's card carries the line.
-    const Tire unmounted = tire(2, "T002", TireStatus::inUse);
+    const Tire unmounted = forecastTire(2, "T002", TireStatus::inUse);
     ReplacementPlan withoutVehicle = plan(unmounted, std::nullopt);
     withoutVehicle.position.reset();
     const TireForecasts forecasts({plan(mounted, Date(2027, 3, 1)), withoutVehicle});
     EXPECT_EQ(forecasts.line(mounted), "交換予定 2027年3月（走行距離基準）");
     EXPECT_EQ(forecasts.line(unmounted), std::nullopt);
-    EXPECT_EQ(forecasts.line(tire(3, "T003", TireStatus::stored)), std::nullopt);
+    EXPECT_EQ(forecasts.line(forecastTire(3, "T003", TireStatus::stored)), std::nullopt);
 }
 
 class TireListTest : public ::testing::Test {
 protected:
     TireListTest() {
-        tires = {tire(1, "T001", TireStatus::inUse, "ヨコハマ"),
-                 tire(2, "T002", TireStatus::inUse),
-                 tire(3, "T003", TireStatus::inUse),
-                 tire(4, "T004", TireStatus::inUse),
-                 tire(5, "T005", TireStatus::stored, "ヨコハマ"),
-                 tire(6, "T006", TireStatus::disposed),
-                 tire(7, "T007", TireStatus::inUse)};
+        tires = {forecastTire(1, "T001", TireStatus::inUse, "ヨコハマ"),
+                 forecastTire(2, "T002", TireStatus::inUse),
+                 forecastTire(3, "T003", TireStatus::inUse),
+                 forecastTire(4, "T004", TireStatus::inUse),
+                 forecastTire(5, "T005", TireStatus::stored, "ヨコハマ"),
+                 forecastTire(6, "T006", TireStatus::disposed),
+                 forecastTire(7, "T007", TireStatus::inUse)};
         forecasts = TireForecasts({plan(tires[0], Date(2024, 9, 1)), plan(tires[1], Date(2024, 8, 1)),
                                    plan(tires[2], Date(2024, 3, 1)), plan(tires[3], std::nullopt),
                                    plan(tires[6], Date(2024, 8, 1))});
@@ -59,7 +60,7 @@ protected:
 
     std::vector<std::string> shown(const TireListChoice& choice) const {
         std::vector<std::string> numbers;
-        for (const Tire& each : registerTires(tires, choice, forecasts, kToday)) {
+        for (const Tire& each : registerTires(tires, choice, forecasts, kForecastDay)) {
             numbers.push_back(each.number);
         }
         return numbers;
@@ -98,7 +99,7 @@ TEST_F(TireListTest, FiltersCombineWithTheSearchAndTheOrder) {
 
 TEST(TireList, OldTiresAreTheKeptOnesOfTheAgeLimitOrOlder) {
     const auto bought = [](std::int64_t id, TireStatus status, Date purchased) {
-        Tire kept = tire(id, "T00" + std::to_string(id), status);
+        Tire kept = forecastTire(id, "T00" + std::to_string(id), status);
         kept.purchaseDate = purchased;
         kept.managementStartDate = purchased;
         return kept;
@@ -113,7 +114,7 @@ TEST(TireList, OldTiresAreTheKeptOnesOfTheAgeLimitOrOlder) {
     for (const auto& c : cases) {
         std::vector<std::string> numbers;
         for (const Tire& each :
-             registerTires(tires, {"", TireFilter::old, TireOrder::byNumber, c.limit}, {}, kToday)) {
+             registerTires(tires, {"", TireFilter::old, TireOrder::byNumber, c.limit}, {}, kForecastDay)) {
             numbers.push_back(each.number);
         }
         EXPECT_EQ(numbers, c.numbers) << c.limit;

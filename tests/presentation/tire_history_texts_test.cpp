@@ -8,9 +8,10 @@
 namespace rolvane {
 namespace {
 
-InstallationRow row(std::int64_t id, std::int64_t vehicleId, const std::string& unit,
-                    const std::string& position, const std::string& start, std::int64_t startOdometer,
-                    std::optional<std::string> end = {}, std::optional<std::int64_t> endOdometer = {}) {
+InstallationRow historyRow(std::int64_t id, std::int64_t vehicleId, const std::string& unit,
+                           const std::string& position, const std::string& start, std::int64_t startOdometer,
+                           std::optional<std::string> end = {},
+                           std::optional<std::int64_t> endOdometer = {}) {
     InstallationRow r;
     r.id = id;
     r.tireId = 1;
@@ -25,7 +26,7 @@ InstallationRow row(std::int64_t id, std::int64_t vehicleId, const std::string& 
     return r;
 }
 
-MeterRow reading(std::int64_t vehicleId, const std::string& date, std::int64_t odometer) {
+MeterRow historyReading(std::int64_t vehicleId, const std::string& date, std::int64_t odometer) {
     MeterRow r;
     r.vehicleId = vehicleId;
     r.recordDate = date;
@@ -33,7 +34,7 @@ MeterRow reading(std::int64_t vehicleId, const std::string& date, std::int64_t o
     return r;
 }
 
-Tire tire(std::optional<std::int64_t> initialDistance = 0, TireStatus status = TireStatus::stored) {
+Tire historyTire(std::optional<std::int64_t> initialDistance = 0, TireStatus status = TireStatus::stored) {
     Tire t;
     t.id = 1;
     t.number = "T001";
@@ -46,23 +47,24 @@ Tire tire(std::optional<std::int64_t> initialDistance = 0, TireStatus status = T
 TEST(TireDetails, TireWithoutHistoryIsStoredWithZeroDistance) {
     const std::vector<InstallationRow> rows;
     const std::vector<MeterRow> readings;
-    EXPECT_EQ(tireDetails(TireHistory(rows, readings), tire()), "T001  保管中\n"
-                                                                "累計使用距離: 0km\n"
-                                                                "交換目安: 80,000km\n"
-                                                                "\n"
-                                                                "移動・取付履歴\n"
-                                                                "履歴はありません");
+    EXPECT_EQ(tireDetails(TireHistory(rows, readings), historyTire()), "T001  保管中\n"
+                                                                       "累計使用距離: 0km\n"
+                                                                       "交換目安: 80,000km\n"
+                                                                       "\n"
+                                                                       "移動・取付履歴\n"
+                                                                       "履歴はありません");
 }
 
 TEST(TireDetails, ListsEveryPeriodAndSumsAllButTheSpare) {
     // Newest start first, as the installation list holds them.
     const std::vector<InstallationRow> rows{
-        row(3, 2, "2号車", "frontLeft", "2024-05-01", 30000),
-        row(2, 1, "1号車", "spare", "2024-03-01", 20000, "2024-04-30", 25000),
-        row(1, 1, "1号車", "rearLeftOuter", "2024-01-10", 10000, "2024-03-01", 20000),
+        historyRow(3, 2, "2号車", "frontLeft", "2024-05-01", 30000),
+        historyRow(2, 1, "1号車", "spare", "2024-03-01", 20000, "2024-04-30", 25000),
+        historyRow(1, 1, "1号車", "rearLeftOuter", "2024-01-10", 10000, "2024-03-01", 20000),
     };
-    const std::vector<MeterRow> readings{reading(2, "2024-06-30", 31500), reading(2, "2024-05-31", 30800)};
-    Tire t = tire(1000, TireStatus::inUse);
+    const std::vector<MeterRow> readings{historyReading(2, "2024-06-30", 31500),
+                                         historyReading(2, "2024-05-31", 30800)};
+    Tire t = historyTire(1000, TireStatus::inUse);
     t.brand = "ブリヂストン";
     t.size = "11R22.5 ";
     EXPECT_EQ(tireDetails(TireHistory(rows, readings), t), "T001  2号車・前左\n"
@@ -77,19 +79,19 @@ TEST(TireDetails, ListsEveryPeriodAndSumsAllButTheSpare) {
 }
 
 TEST(TireSummary, IsTheDetailsBetweenThePlaceAndTheHistoryOnOneLine) {
-    const std::vector<InstallationRow> rows{row(3, 2, "2号車", "frontLeft", "2024-05-01", 30000)};
-    const std::vector<MeterRow> readings{reading(2, "2024-06-30", 31500)};
-    Tire t = tire(1000, TireStatus::inUse);
+    const std::vector<InstallationRow> rows{historyRow(3, 2, "2号車", "frontLeft", "2024-05-01", 30000)};
+    const std::vector<MeterRow> readings{historyReading(2, "2024-06-30", 31500)};
+    Tire t = historyTire(1000, TireStatus::inUse);
     t.size = "11R22.5";
     EXPECT_EQ(tireSummary(TireHistory(rows, readings), t),
               "累計使用距離: 2,500km、交換目安: 80,000km、銘柄・サイズ: 11R22.5");
-    EXPECT_EQ(tireSummary(TireHistory({}, {}), tire(std::nullopt)),
+    EXPECT_EQ(tireSummary(TireHistory({}, {}), historyTire(std::nullopt)),
               "累計使用距離: 不明（管理開始後 0km）、交換目安: 80,000km");
 }
 
 TEST(TireDetails, DistanceFormsByInitialDistance) {
     const std::vector<InstallationRow> rows{
-        row(1, 1, "1号車", "frontLeft", "2024-01-10", 10000, "2024-02-10", 12000)};
+        historyRow(1, 1, "1号車", "frontLeft", "2024-01-10", 10000, "2024-02-10", 12000)};
     const std::vector<MeterRow> readings;
     const TireHistory history(rows, readings);
     struct Case {
@@ -101,14 +103,14 @@ TEST(TireDetails, DistanceFormsByInitialDistance) {
         {500, "累計使用距離: 2,500km"},
     };
     for (const Case& c : cases) {
-        EXPECT_NE(tireDetails(history, tire(c.initial)).find(c.line), std::string::npos) << c.line;
+        EXPECT_NE(tireDetails(history, historyTire(c.initial)).find(c.line), std::string::npos) << c.line;
     }
 }
 
 TEST(TireDetails, OpenPeriodOnAVehicleWithoutReadingsCountsZero) {
-    const std::vector<InstallationRow> rows{row(1, 7, "7号車", "frontRight", "2024-01-10", 10000)};
-    const std::vector<MeterRow> readings{reading(8, "2024-02-29", 99999)};
-    const std::string text = tireDetails(TireHistory(rows, readings), tire(0, TireStatus::inUse));
+    const std::vector<InstallationRow> rows{historyRow(1, 7, "7号車", "frontRight", "2024-01-10", 10000)};
+    const std::vector<MeterRow> readings{historyReading(8, "2024-02-29", 99999)};
+    const std::string text = tireDetails(TireHistory(rows, readings), historyTire(0, TireStatus::inUse));
     EXPECT_NE(text.find("累計使用距離: 0km"), std::string::npos);
     EXPECT_NE(text.find("2024/01/10～使用中  7号車・前右  0km"), std::string::npos);
 }
@@ -124,36 +126,36 @@ TEST(MovementPath, FollowsThePeriodsInDateOrder) {
         {"new and stored", {}, true, TireStatus::stored, "新品購入 → 保管庫"},
         {"registered and stored", {}, false, TireStatus::stored, "管理開始 → 保管庫"},
         {"mounted since the start",
-         {row(1, 1, "A", "frontLeft", "2024-01-01", 0)},
+         {historyRow(1, 1, "A", "frontLeft", "2024-01-01", 0)},
          false,
          TireStatus::inUse,
          "管理開始 → A"},
         {"off A, later on B",
-         {row(2, 2, "B", "frontLeft", "2024-03-01", 0),
-          row(1, 1, "A", "frontLeft", "2024-01-01", 0, "2024-02-01", 10)},
+         {historyRow(2, 2, "B", "frontLeft", "2024-03-01", 0),
+          historyRow(1, 1, "A", "frontLeft", "2024-01-01", 0, "2024-02-01", 10)},
          false,
          TireStatus::inUse,
          "管理開始 → A → 保管庫 → B"},
         {"A to B on one day",
-         {row(2, 2, "B", "frontLeft", "2024-02-01", 0),
-          row(1, 1, "A", "frontLeft", "2024-01-01", 0, "2024-02-01", 10)},
+         {historyRow(2, 2, "B", "frontLeft", "2024-02-01", 0),
+          historyRow(1, 1, "A", "frontLeft", "2024-01-01", 0, "2024-02-01", 10)},
          false,
          TireStatus::inUse,
          "管理開始 → A → B"},
         {"removed then disposed",
-         {row(1, 1, "A", "frontLeft", "2024-01-01", 0, "2024-02-01", 10)},
+         {historyRow(1, 1, "A", "frontLeft", "2024-01-01", 0, "2024-02-01", 10)},
          false,
          TireStatus::disposed,
          "管理開始 → A"},
         {"removed and stored",
-         {row(1, 1, "A", "frontLeft", "2024-01-01", 0, "2024-02-01", 10)},
+         {historyRow(1, 1, "A", "frontLeft", "2024-01-01", 0, "2024-02-01", 10)},
          true,
          TireStatus::stored,
          "新品購入 → A → 保管庫"},
     };
     const std::vector<MeterRow> readings;
     for (const Case& c : cases) {
-        Tire t = tire(0, c.status);
+        Tire t = historyTire(0, c.status);
         if (c.purchased) {
             t.purchaseDate = Date(2023, 12, 1);
         }
@@ -163,8 +165,8 @@ TEST(MovementPath, FollowsThePeriodsInDateOrder) {
 
 TEST(TireHistoryRows, FinishedRowsAndTheirFullDistance) {
     const std::vector<InstallationRow> rows{
-        row(2, 1, "1号車", "frontLeft", "2024-05-01", 30000),
-        row(1, 1, "1号車", "spare", "2024-03-01", 20000, "2024-04-30", 25000),
+        historyRow(2, 1, "1号車", "frontLeft", "2024-05-01", 30000),
+        historyRow(1, 1, "1号車", "spare", "2024-03-01", 20000, "2024-04-30", 25000),
     };
     const std::vector<MeterRow> readings;
     const auto finished = TireHistory(rows, readings).finishedRowsOf(1);

@@ -13,8 +13,8 @@ namespace rolvane {
 
 namespace {
 
-const Date today{2024, 5, 20};
-constexpr std::int64_t truck = 10;
+const Date chartToday{2024, 5, 20};
+constexpr std::int64_t chartTruck = 10;
 
 std::string figure(const WearChart& chart, const std::string& item) {
     for (const auto& row : chart.forecast.rows) {
@@ -30,19 +30,19 @@ std::string figure(const WearChart& chart, const std::string& item) {
 class WearChartTest : public ::testing::Test {
 protected:
     WearChartTest() {
-        rows.addReading(truck, "2024-01-31", 10000);
-        rows.addReading(truck, "2024-02-29", 11000);
-        rows.addReading(truck, "2024-03-31", 12000);
-        rows.addReading(truck, "2024-04-30", 13000);
-        rows.addReading(truck, "2024-05-10", 13300);
+        rows.addReading(chartTruck, "2024-01-31", 10000);
+        rows.addReading(chartTruck, "2024-02-29", 11000);
+        rows.addReading(chartTruck, "2024-03-31", 12000);
+        rows.addReading(chartTruck, "2024-04-30", 13000);
+        rows.addReading(chartTruck, "2024-05-10", 13300);
         Tire& tire = rows.addTire(1);
         tire.initialDistance = 20700;
         tire.replacementTreadDepth = 4.0;
-        rows.mountOpen(1, truck, TirePosition::frontLeft, "2024-01-31", 10000);
+        rows.mountOpen(1, chartTruck, TirePosition::frontLeft, "2024-01-31", 10000);
     }
 
     Tire& tire() { return rows.tires.front(); }
-    WearChart chart() { return wearChart(tire(), rows.inputs(), today); }
+    WearChart chart() { return wearChart(tire(), rows.inputs(), chartToday); }
 
     testing::PlanRows rows;
 };
@@ -52,7 +52,7 @@ TEST_F(WearChartTest, TheLineIsTheForecasts) {
     rows.inspect(1, "2024-01-31", 12.0, 20000);
 
     const WearChart wear = chart();
-    const ReplacementPlan plan = createPlans(rows.inputs(), today).front();
+    const ReplacementPlan plan = createPlans(rows.inputs(), chartToday).front();
     ASSERT_EQ(wear.plan, plan);
     EXPECT_EQ(plan.basis, "残り溝");
     EXPECT_EQ(wear.points, (std::vector<TreadPoint>{{0, 16.0}, {20000, 12.0}}));

@@ -15,7 +15,7 @@
 namespace rolvane {
 namespace {
 
-const LocalDateTime kNow{Date(2024, 5, 15), 13, 45, 30};
+const LocalDateTime kDiskFullNow{Date(2024, 5, 15), 13, 45, 30};
 
 // Files of this process cannot grow past `bytes` while it lives: writes beyond fail with EFBIG, as
 // on a full disk.
@@ -46,7 +46,7 @@ TEST(FullDisk, BackupAndExportFailCleanlyAndTheStoreGoesOn) {
         const char* what;
         std::function<std::string()> write;
     } operations[] = {
-        {"backup", [&] { return backupDatabase(live.db(), target.path().string(), kNow); }},
+        {"backup", [&] { return backupDatabase(live.db(), target.path().string(), kDiskFullNow); }},
         {"export", [&] { return exportExcel(live.db(), target.path().string(), Date(2024, 5, 15)); }},
     };
     for (const auto& operation : operations) {

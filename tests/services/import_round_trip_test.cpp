@@ -14,7 +14,7 @@
 namespace rolvane {
 namespace {
 
-const Date kToday(2026, 12, 15);
+const Date kImportDay(2026, 12, 15);
 
 // The records the import would write from the export's sheet of this kind, every row ticked.
 ImportRecords importOf(const std::shared_ptr<const Spreadsheet>& book, ImportKind kind,
@@ -27,10 +27,10 @@ ImportRecords importOf(const std::shared_ptr<const Spreadsheet>& book, ImportKin
 
 TEST(ImportRoundTrip, TheRegisterExportComesBackWhole) {
     testing::TempDatabase original;
-    testing::buildSampleFleet(original.db(), kToday);
+    testing::buildSampleFleet(original.db(), kImportDay);
     testing::TempDir folder;
     const auto book = std::make_shared<const Spreadsheet>(
-        readSpreadsheet(exportExcel(original.db(), folder.path().string(), kToday)));
+        readSpreadsheet(exportExcel(original.db(), folder.path().string(), kImportDay)));
 
     testing::TempDatabase copy;
     for (const Vehicle& vehicle : original->vehicles()) {
@@ -39,9 +39,9 @@ TEST(ImportRoundTrip, TheRegisterExportComesBackWhole) {
         copy->saveVehicle(same);
     }
     copy->saveTires(std::get<std::vector<Tire>>(
-        importOf(book, ImportKind::tires, ImportContext{copy->tires(), {}, {}, kToday})));
+        importOf(book, ImportKind::tires, ImportContext{copy->tires(), {}, {}, kImportDay})));
     copy->saveMeterRecords(std::get<std::vector<MeterRecord>>(importOf(
-        book, ImportKind::readings, ImportContext{{}, copy->vehicles(), copy->meterRows(), kToday})));
+        book, ImportKind::readings, ImportContext{{}, copy->vehicles(), copy->meterRows(), kImportDay})));
 
     // Everything the export writes about a tire; the management start date and notes it does not.
     const auto exported = [](const Tire& t) {

@@ -26,7 +26,7 @@ namespace rolvane {
 
 namespace {
 
-const LocalDateTime kNow{Date(2024, 5, 15), 13, 45, 30};
+const LocalDateTime kCraftedRestoreNow{Date(2024, 5, 15), 13, 45, 30};
 
 const char* const kProgramTables[] = {
     "vehicles",           "tires",    "meter_records",      "installations",
@@ -87,7 +87,7 @@ bool hasTable(SQLite::Database& db, const std::string& table) {
     return query.executeStep();
 }
 
-std::vector<std::filesystem::path> backupsIn(const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> craftedBackupsIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> backups;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().filename().string().starts_with("Rolvane_backup_")) {
@@ -104,14 +104,14 @@ void expectProgramStartsAndWrites(const std::string& path) {
     database.open(path);
     AppController controller(database);
     ASSERT_NO_THROW(controller.load());
-    const std::vector<ReplacementPlan> plans = createPlans(controller.planInputs(), kNow.date);
+    const std::vector<ReplacementPlan> plans = createPlans(controller.planInputs(), kCraftedRestoreNow.date);
     EXPECT_NO_THROW(yearPlan(plans, 2024));
     EXPECT_NO_THROW(purchaseYear(controller.purchaseItems(plans), 2024, PurchaseMonth::due));
 
     std::int64_t vehicleId = 0;
     EXPECT_NO_THROW(vehicleId = controller.saveVehicle({std::nullopt, "新しい車", "", "", true}));
     EXPECT_NO_THROW(controller.saveTire(testing::newTire("NEW-1")));
-    EXPECT_NO_THROW(controller.saveMeterRecord({vehicleId, kNow.date, 1000, false}));
+    EXPECT_NO_THROW(controller.saveMeterRecord({vehicleId, kCraftedRestoreNow.date, 1000, false}));
     // A new row takes the program's own defaults.
     SQLite::Statement created(database.db(), "SELECT typeof(created_at), length(created_at) FROM vehicles "
                                              "WHERE id=?");
@@ -129,7 +129,7 @@ protected:
         s_fleetFolder = std::make_unique<testing::TempDir>();
         AppDatabase fleet;
         fleet.open(fleetPath());
-        testing::buildSampleFleet(fleet, kNow.date);
+        testing::buildSampleFleet(fleet, kCraftedRestoreNow.date);
     }
     static void TearDownTestSuite() { s_fleetFolder.reset(); }
     static std::string fleetPath() { return s_fleetFolder->file("fleet.db"); }
@@ -149,7 +149,7 @@ protected:
         const std::string before = testing::dumpDatabase(m_live->db());
         std::string message;
         try {
-            restoreDatabase(m_live.db(), file, kNow);
+            restoreDatabase(m_live.db(), file, kCraftedRestoreNow);
             ADD_FAILURE() << "restored";
         } catch (const FormatError& error) {
             message = error.what();
@@ -158,7 +158,7 @@ protected:
         }
         EXPECT_TRUE(m_live->isOpen());
         EXPECT_EQ(testing::dumpDatabase(m_live->db()), before);
-        EXPECT_TRUE(backupsIn(m_live.dir().path()).empty());
+        EXPECT_TRUE(craftedBackupsIn(m_live.dir().path()).empty());
         return message;
     }
 
@@ -175,7 +175,7 @@ std::unique_ptr<testing::TempDir> CraftedRestore::s_fleetFolder;
 } // namespace
 
 TEST_F(CraftedRestore, BringsBackTheSampleFleetAsItWas) {
-    restoreDatabase(m_live.db(), fleetPath(), kNow);
+    restoreDatabase(m_live.db(), fleetPath(), kCraftedRestoreNow);
 
     EXPECT_EQ(testing::dumpDatabase(m_live->db()), testing::dumpDatabaseFile(fleetPath()));
 }
@@ -364,7 +364,7 @@ TEST_F(CraftedRestore, TakesTheRowsIntoTheProgramsOwnSchema) {
         testing::TempDatabase live;
         const std::string file = crafted(accepted.alteration);
 
-        restoreDatabase(live.db(), file, kNow);
+        restoreDatabase(live.db(), file, kCraftedRestoreNow);
 
         EXPECT_EQ(schemaOf(live->db()), ownSchema(accepted.version));
         SQLite::Database source(file, SQLite::OPEN_READONLY);
@@ -392,7 +392,7 @@ TEST_F(CraftedRestore, TakesOlderVersionsThroughTheUsualUpgrade) {
                      "VALUES('T-1', 'ヨコハマ', 'summer', 1, '2024-01-01')");
         }
 
-        restoreDatabase(live.db(), file, kNow);
+        restoreDatabase(live.db(), file, kCraftedRestoreNow);
 
         EXPECT_EQ(schemaOf(live->db()), ownSchema(version));
         // Version 3 added the suffix to bare numbers; version 2 took the brand options from the tires.

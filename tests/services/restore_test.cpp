@@ -23,7 +23,7 @@ namespace rolvane {
 
 namespace {
 
-const LocalDateTime kNow{Date(2024, 5, 15), 13, 45, 30};
+const LocalDateTime kRestoreNow{Date(2024, 5, 15), 13, 45, 30};
 
 std::vector<std::string> unitNames(AppDatabase& database) {
     std::vector<std::string> names;
@@ -70,7 +70,7 @@ protected:
     // Refused with the rejection message; the live data stay open, unchanged and not saved aside.
     static void expectRejected(testing::TempDatabase& live, const std::string& file) {
         try {
-            restoreDatabase(live.db(), file, kNow);
+            restoreDatabase(live.db(), file, kRestoreNow);
             ADD_FAILURE() << "restored";
         } catch (const FormatError& error) {
             EXPECT_STREQ(error.what(), kRestoreRejectedMessage);
@@ -188,21 +188,21 @@ TEST_F(Restore, WaitsForAProgramWritingTheChosenFile) {
         writer.exec("COMMIT");
     });
 
-    EXPECT_NO_THROW(restoreDatabase(m_live.db(), file, kNow));
+    EXPECT_NO_THROW(restoreDatabase(m_live.db(), file, kRestoreNow));
     finish.join();
 
     EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"99号車"});
 }
 
 TEST_F(Restore, KeepsTheLiveFilesJournalModeWhenTheBackupUsedWal) {
-    restoreDatabase(m_live.db(), candidate("PRAGMA journal_mode=WAL"), kNow);
+    restoreDatabase(m_live.db(), candidate("PRAGMA journal_mode=WAL"), kRestoreNow);
 
     EXPECT_EQ(m_live->db().execAndGet("PRAGMA journal_mode").getString(), "delete");
     EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"99号車"});
     // The next restore writes into the live file as before.
     const std::string next = candidate("UPDATE vehicles SET unit_name='98号車'");
     std::filesystem::remove(backupsIn(m_live.dir().path()).front());
-    restoreDatabase(m_live.db(), next, kNow);
+    restoreDatabase(m_live.db(), next, kRestoreNow);
     EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"98号車"});
 }
 
@@ -216,7 +216,7 @@ TEST_F(Restore, TakesAFileFromAFolderNamedWithUriCharactersAndLeavesItAsItWas) {
     const std::string before = testing::dumpDatabaseFile(file.string());
     const auto modified = std::filesystem::last_write_time(file);
 
-    restoreDatabase(m_live.db(), file.string(), kNow);
+    restoreDatabase(m_live.db(), file.string(), kRestoreNow);
 
     EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"99号車"});
     EXPECT_EQ(testing::dumpDatabaseFile(file.string()), before);
@@ -227,7 +227,7 @@ TEST_F(Restore, PassesOnTheDatabaseErrorForAFileThatIsNoDatabase) {
     const std::string file = m_files.file("notes.db");
     std::ofstream(file) << "This is not a database, only text with the .db extension.\n";
 
-    EXPECT_THROW(restoreDatabase(m_live.db(), file, kNow), SQLite::Exception);
+    EXPECT_THROW(restoreDatabase(m_live.db(), file, kRestoreNow), SQLite::Exception);
     expectLiveUnchangedAndOpen();
     EXPECT_TRUE(backupsIn(m_live.dir().path()).empty());
 }
@@ -251,7 +251,7 @@ TEST_F(Restore, ReplacesTheDataAfterSavingTheOldOnes) {
         live->saveVehicle({std::nullopt, "1号車", "", "", true});
         const std::string file = candidate(accepted.alteration);
 
-        restoreDatabase(live.db(), file, kNow);
+        restoreDatabase(live.db(), file, kRestoreNow);
 
         ASSERT_TRUE(live->isOpen());
         EXPECT_EQ(live->path(), live.filePath());
@@ -262,7 +262,7 @@ TEST_F(Restore, ReplacesTheDataAfterSavingTheOldOnes) {
 }
 
 TEST_F(Restore, SavesTheOldDataNextToTheDatabaseFile) {
-    restoreDatabase(m_live.db(), candidate(), kNow);
+    restoreDatabase(m_live.db(), candidate(), kRestoreNow);
     expectOldDataSavedOnce();
 }
 
@@ -273,7 +273,7 @@ TEST_F(Restore, BringsAnOlderBackupToTheCurrentVersion) {
                                        "ALTER TABLE tires DROP COLUMN replacement_tread_depth;"
                                        "PRAGMA user_version=2");
 
-    restoreDatabase(m_live.db(), file, kNow);
+    restoreDatabase(m_live.db(), file, kRestoreNow);
 
     EXPECT_EQ(unitNames(m_live.db()), std::vector<std::string>{"12号車"});
     EXPECT_EQ(m_live->db().execAndGet("PRAGMA user_version").getInt(), AppDatabase::kSchemaVersion);
@@ -282,7 +282,7 @@ TEST_F(Restore, BringsAnOlderBackupToTheCurrentVersion) {
 }
 
 TEST_F(Restore, RestoringTheDatabaseFileItselfKeepsItsData) {
-    restoreDatabase(m_live.db(), m_live.filePath(), kNow);
+    restoreDatabase(m_live.db(), m_live.filePath(), kRestoreNow);
     expectLiveUnchangedAndOpen();
     expectOldDataSavedOnce();
 }
@@ -317,7 +317,7 @@ TEST_F(Restore, AFailingStepLeavesTheStoreOpenAndSaysWhatItHolds) {
 
         std::string message;
         try {
-            restoreDatabase(live.db(), file, kNow);
+            restoreDatabase(live.db(), file, kRestoreNow);
         } catch (...) {
             message = errorText(std::current_exception());
         }
@@ -335,7 +335,7 @@ TEST_F(Restore, OfAClosedStoreFailsWithoutWriting) {
     const std::string file = candidate();
     m_live->close();
 
-    EXPECT_THROW(restoreDatabase(m_live.db(), file, kNow), StateError);
+    EXPECT_THROW(restoreDatabase(m_live.db(), file, kRestoreNow), StateError);
     EXPECT_TRUE(backupsIn(m_live.dir().path()).empty());
     m_live->open(m_live.filePath());
     expectLiveUnchangedAndOpen();

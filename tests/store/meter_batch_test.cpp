@@ -19,8 +19,8 @@ using testing::addVehicle;
 using testing::day;
 using ::testing::ElementsAre;
 
-const char* const kBelowPrevious = "前回のメーター値より小さい値は登録できません。";
-const char* const kAboveNext = "次回のメーター値より大きい値は登録できません。";
+const char* const kBatchBelowPrevious = "前回のメーター値より小さい値は登録できません。";
+const char* const kBatchAboveNext = "次回のメーター値より大きい値は登録できません。";
 const char* const kAboveRemoval = "修正値が同じタイヤの取り外し時メーターを超えています。";
 
 std::string fileBytes(const std::string& path) {
@@ -55,8 +55,8 @@ TEST(SaveMeterRecords, ARefusedRowLeavesTheFileByteForByteAsItWas) {
         store->saveMeterRecords(fleet.may);
         FAIL() << "row 40 is below its previous reading";
     } catch (const BatchRefusal& refusal) {
-        EXPECT_THAT(refusal.refusals(), ElementsAre(RowRefusal{40, kBelowPrevious}));
-        EXPECT_STREQ(refusal.what(), kBelowPrevious);
+        EXPECT_THAT(refusal.refusals(), ElementsAre(RowRefusal{40, kBatchBelowPrevious}));
+        EXPECT_STREQ(refusal.what(), kBatchBelowPrevious);
     }
 
     EXPECT_EQ(testing::dumpRegister(store->connection()), dump);
@@ -83,9 +83,10 @@ TEST(SaveMeterRecords, NamesEveryRefusedRowWithTheStoresMessage) {
         db.saveMeterRecords(batch);
         FAIL() << "three rows are refused";
     } catch (const BatchRefusal& refusal) {
-        EXPECT_THAT(refusal.refusals(), ElementsAre(RowRefusal{3, kAboveNext}, RowRefusal{40, kBelowPrevious},
-                                                    RowRefusal{45, kAboveRemoval}));
-        EXPECT_STREQ(refusal.what(), kAboveNext);
+        EXPECT_THAT(refusal.refusals(),
+                    ElementsAre(RowRefusal{3, kBatchAboveNext}, RowRefusal{40, kBatchBelowPrevious},
+                                RowRefusal{45, kAboveRemoval}));
+        EXPECT_STREQ(refusal.what(), kBatchAboveNext);
     }
     EXPECT_EQ(testing::dumpRegister(db.connection()), before);
 }

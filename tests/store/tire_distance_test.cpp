@@ -35,7 +35,7 @@ void PrintTo(const DistanceCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const DistanceCase kCases[] = {
+const DistanceCase kDistanceCases[] = {
     {"ClosedPeriod", 1000, mountedTenToTwentyFiveThousand, "2024-06-01", 16000},
     {"LaterSparePeriodAddsNothing", 1000,
      [](SqlStore& db, std::int64_t a, std::int64_t b, std::int64_t tire) {
@@ -120,7 +120,7 @@ TEST_P(TireDistance, AddsTheOdometerDifferencesOfItsMountings) {
     EXPECT_EQ(fromLists.at(*db.tire(tire), day(c.date)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Histories, TireDistance, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Histories, TireDistance, ::testing::ValuesIn(kDistanceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TireDistanceFailure, PositionThatNamesNoValue) {

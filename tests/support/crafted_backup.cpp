@@ -9,7 +9,7 @@ namespace rolvane::testing {
 
 namespace {
 
-std::set<std::string> columnNames(SQLite::Database& file, const std::string& table) {
+std::set<std::string> columnNameSet(SQLite::Database& file, const std::string& table) {
     SQLite::Statement info(file, "SELECT name FROM pragma_table_info(?)");
     info.bind(1, table);
     std::set<std::string> names;
@@ -44,8 +44,8 @@ void redefineTable(SQLite::Database& file, const std::string& table,
     file.exec("ALTER TABLE " + table + " RENAME TO " + before);
     file.exec(sql);
     std::string shared;
-    const std::set<std::string> newColumns = columnNames(file, table);
-    for (const std::string& column : columnNames(file, before)) {
+    const std::set<std::string> newColumns = columnNameSet(file, table);
+    for (const std::string& column : columnNameSet(file, before)) {
         if (newColumns.count(column)) {
             shared += (shared.empty() ? "" : ", ") + column;
         }

@@ -26,7 +26,7 @@ constexpr VehicleShape kVehicles[] = {
 // Month ends read before the end of last month: one more than the longest averaging period.
 constexpr int kHistoryMonths = 14;
 constexpr std::array<std::int64_t, 6> kGuideDistances{60000, 80000, 100000, 120000, 150000, 180000};
-const char* const kBrands[] = {"ブリヂストン M888", "ヨコハマ 710R", "ダンロップ SP680", "トーヨー M646"};
+const char* const kPlanBrands[] = {"ブリヂストン M888", "ヨコハマ 710R", "ダンロップ SP680", "トーヨー M646"};
 const char* const kSizes[] = {"245/70R19.5", "11R22.5"};
 const char* const kReasons[] = {"摩耗", "パンク", "偏摩耗", "季節交換", "損傷", "摩耗", "ローテーション"};
 
@@ -41,9 +41,9 @@ std::string tireNumber(char prefix, int number) {
     return text;
 }
 
-class FleetWriter {
+class PlanFleetWriter {
 public:
-    FleetWriter(AppDatabase& database, const Date& today) : m_db(database), m_today(today) {}
+    PlanFleetWriter(AppDatabase& database, const Date& today) : m_db(database), m_today(today) {}
 
     void write() {
         for (int vehicle = 0; vehicle < int(std::size(kVehicles)); ++vehicle) {
@@ -59,7 +59,7 @@ private:
     Tire tire(const std::string& number, int variant) {
         Tire tire;
         tire.number = number;
-        tire.brand = kBrands[variant % 4];
+        tire.brand = kPlanBrands[variant % 4];
         tire.size = kSizes[variant % 2];
         tire.replacementDistance = kGuideDistances[std::size_t(variant) % kGuideDistances.size()];
         tire.initialDistance = 0;
@@ -205,7 +205,7 @@ private:
 } // namespace
 
 void fillPlanFleet(AppDatabase& database, const Date& today) {
-    FleetWriter(database, today).write();
+    PlanFleetWriter(database, today).write();
 }
 
 } // namespace rolvane::testing

@@ -16,9 +16,9 @@
 namespace rolvane {
 namespace {
 
-const Date kToday(2026, 12, 15);
+const Date kGalleryDay(2026, 12, 15);
 
-void render(QWidget& widget, const QSize& size, const QString& name) {
+void renderStep(QWidget& widget, const QSize& size, const QString& name) {
     widget.resize(size);
     testing::saveGalleryPicture(widget, name, 1);
 }
@@ -26,7 +26,7 @@ void render(QWidget& widget, const QSize& size, const QString& name) {
 using ImportWizardGallery = testing::GalleryTest;
 
 TEST_F(ImportWizardGallery, EachStepWideAndNarrow) {
-    testing::buildSampleFleet(database(), kToday);
+    testing::buildSampleFleet(database(), kGalleryDay);
     controller().load();
     testing::TempDir folder;
     const std::string path = folder.file("タイヤ台帳.csv");
@@ -49,27 +49,27 @@ TEST_F(ImportWizardGallery, EachStepWideAndNarrow) {
 
     for (const auto& [size, suffix] : {std::pair(QSize(920, 640), QStringLiteral("wide")),
                                        std::pair(QSize(680, 760), QStringLiteral("narrow"))}) {
-        ImportWizard wizard(controller(), ImportKind::tires, kToday, nullptr);
+        ImportWizard wizard(controller(), ImportKind::tires, kGalleryDay, nullptr);
         QSignalSpy loaded(&wizard, &ImportWizard::loaded);
         wizard.loadFile(QString::fromStdString(path));
         ASSERT_TRUE(loaded.wait(5000));
-        render(wizard, size, QStringLiteral("import-1-file-") + suffix);
+        renderStep(wizard, size, QStringLiteral("import-1-file-") + suffix);
         wizard.nextButton()->click();
-        render(wizard, size, QStringLiteral("import-2-columns-") + suffix);
+        renderStep(wizard, size, QStringLiteral("import-2-columns-") + suffix);
         QSignalSpy previewed(&wizard, &ImportWizard::previewed);
         wizard.nextButton()->click();
         ASSERT_TRUE(previewed.wait(5000));
-        render(wizard, size, QStringLiteral("import-3-preview-") + suffix);
+        renderStep(wizard, size, QStringLiteral("import-3-preview-") + suffix);
 
-        ImportWizard reading(controller(), ImportKind::tires, kToday, nullptr);
+        ImportWizard reading(controller(), ImportKind::tires, kGalleryDay, nullptr);
         QSignalSpy readingLoaded(&reading, &ImportWizard::loaded);
         reading.loadFile(QString::fromStdString(large));
-        render(reading, size, QStringLiteral("import-1-reading-") + suffix);
+        renderStep(reading, size, QStringLiteral("import-1-reading-") + suffix);
         ASSERT_TRUE(readingLoaded.wait(20000));
     }
 
     SettingsPage page(controller());
-    render(page, {1280, 720}, QStringLiteral("import-card-1280x720"));
+    renderStep(page, {1280, 720}, QStringLiteral("import-card-1280x720"));
 }
 
 } // namespace

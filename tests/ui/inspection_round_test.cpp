@@ -42,9 +42,9 @@ namespace {
 using testing::addReading;
 using testing::day;
 
-const Date kToday{2024, 6, 30};
+const Date kRoundDay{2024, 6, 30};
 
-QString shownError(const QWidget* widget) {
+QString roundError(const QWidget* widget) {
     const Snackbar* snackbar = Snackbar::shownIn(widget->window());
     return snackbar ? snackbar->text() : QString();
 }
@@ -110,7 +110,7 @@ protected:
 
     // The round of kToday, shown and active; it opens on the first row's field.
     std::unique_ptr<InspectionRoundDialog> openRound() {
-        auto dialog = std::make_unique<InspectionRoundDialog>(controller, kToday, false, nullptr);
+        auto dialog = std::make_unique<InspectionRoundDialog>(controller, kRoundDay, false, nullptr);
         dialog->resize(1100, 640);
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
@@ -142,7 +142,7 @@ protected:
     }
     std::optional<InspectionRow> inspectionOf(std::size_t tire) const {
         for (const InspectionRow& row : controller.treadInspections()) {
-            if (row.tireId == tires.at(tire) && row.inspectionDate == kToday.text()) {
+            if (row.tireId == tires.at(tire) && row.inspectionDate == kRoundDay.text()) {
                 return row;
             }
         }
@@ -199,7 +199,7 @@ TEST_F(InspectionRoundTest, APastedColumnFillsDownwardFromTheCurrentRow) {
     EXPECT_EQ(value(*dialog, 1), "12.5");
     EXPECT_EQ(value(*dialog, 2), "１３");
     EXPECT_EQ(value(*dialog, 3), "11,5");
-    EXPECT_EQ(shownError(dialog.get()),
+    EXPECT_EQ(roundError(dialog.get()),
               "タイヤの行が足りないため、貼り付けた値のうち1件は入力されていません。");
     EXPECT_EQ(dialog->saveButton()->text(), "3本を保存");
 }
@@ -258,7 +258,7 @@ TEST_F(InspectionRoundTest, RefusedRowsAreMarkedAndNothingIsWritten) {
     const std::string before = testing::dumpDatabase(database->db());
 
     dialog->saveButton()->click();
-    EXPECT_EQ(shownError(dialog.get()),
+    EXPECT_EQ(roundError(dialog.get()),
               "保存できない値があります（1本）。状態欄のメッセージを確認してください。");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(field()->accessibleName(), "1号車 前左 T001 今回（mm）") << "the first refused row is open";
@@ -325,7 +325,8 @@ TEST_F(InspectionRoundTest, ThePrintedSheetCarriesEveryRowsFiguresAndEmbedsItsFo
     const auto dialog = openRound();
     testing::TempDir folder;
     const QString perVehicle = QString::fromStdString(folder.file("vehicles.pdf"));
-    PrintCheckSheetDialog print(dialog->model()->sheet(), dialog->model()->shownRows(), kToday, dialog.get());
+    PrintCheckSheetDialog print(dialog->model()->sheet(), dialog->model()->shownRows(), kRoundDay,
+                                dialog.get());
     EXPECT_TRUE(print.perVehicleButton()->isChecked());
     FileChooser::setNextPath(perVehicle);
     print.pdfButton()->click();
@@ -356,7 +357,8 @@ TEST_F(InspectionRoundTest, ThePrintedSheetCarriesEveryRowsFiguresAndEmbedsItsFo
     // The compact list through the printer (a PDF file stands in for it) and the preview.
     const QString printed = QString::fromStdString(folder.file("printed.pdf"));
     const QString previewed = QString::fromStdString(folder.file("preview.pdf"));
-    PrintCheckSheetDialog list(dialog->model()->sheet(), dialog->model()->shownRows(), kToday, dialog.get());
+    PrintCheckSheetDialog list(dialog->model()->sheet(), dialog->model()->shownRows(), kRoundDay,
+                               dialog.get());
     list.fleetListButton()->click();
     PrintDialogs::setNextAnswer(previewed);
     list.previewButton()->click();

@@ -32,9 +32,9 @@ namespace {
 
 const Date kApril{2024, 4, 30};
 const Date kMay{2024, 5, 31};
-const Date kToday{2024, 6, 10};
+const Date kMonthEndDay{2024, 6, 10};
 
-QString shownError(const QWidget* widget) {
+QString sheetError(const QWidget* widget) {
     const Snackbar* snackbar = Snackbar::shownIn(widget->window());
     return snackbar ? snackbar->text() : QString();
 }
@@ -81,7 +81,7 @@ protected:
 
     // The sheet on the end of May, shown and active; it opens on the first row's field.
     std::unique_ptr<MonthEndDialog> openSheet() {
-        auto dialog = std::make_unique<MonthEndDialog>(controller, kMay, kToday, nullptr);
+        auto dialog = std::make_unique<MonthEndDialog>(controller, kMay, kMonthEndDay, nullptr);
         dialog->resize(1100, 640);
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
@@ -160,7 +160,7 @@ TEST_F(MonthEndDialogTest, APastedColumnFillsDownwardFromTheCurrentRow) {
     EXPECT_EQ(model.index(1, MonthEndModel::value).data().toString(), "12,100");
     EXPECT_EQ(model.index(2, MonthEndModel::value).data().toString(), "");
     EXPECT_EQ(model.index(3, MonthEndModel::value).data().toString(), "350");
-    EXPECT_EQ(shownError(dialog.get()),
+    EXPECT_EQ(sheetError(dialog.get()),
               "車両の行が足りないため、貼り付けた値のうち1件は入力されていません。");
     EXPECT_EQ(dialog->saveButton()->text(), "2台分を保存");
 }
@@ -226,7 +226,7 @@ TEST_F(MonthEndDialogTest, RefusedRowsAreMarkedAndNothingIsWritten) {
     const std::string before = testing::dumpDatabase(database->db());
 
     dialog->saveButton()->click();
-    EXPECT_EQ(shownError(dialog.get()),
+    EXPECT_EQ(sheetError(dialog.get()),
               "保存できない値があります（1台）。状態欄のメッセージを確認してください。");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(field()->accessibleName(), "1号車 今回（km）") << "the first refused row is open";

@@ -62,7 +62,7 @@ protected:
     }
 };
 
-const QList<QSize>& sizes() {
+const QList<QSize>& movementSizes() {
     static const QList<QSize> table{{1280, 720}, {1050, 720}, {700, 900}};
     return table;
 }
@@ -72,14 +72,14 @@ QString sized(const QString& name, const QSize& size) {
 }
 
 TEST_F(MovementGallery, Screen) {
-    for (const QSize& size : sizes()) {
+    for (const QSize& size : movementSizes()) {
         const auto page = showPage(size);
         saveGalleryImage(page->grab().toImage(), sized(QStringLiteral("movement"), size));
     }
 }
 
 TEST_F(MovementGallery, DragInProgress) {
-    for (const QSize& size : sizes()) {
+    for (const QSize& size : movementSizes()) {
         const auto page = showPage(size);
         TireChip* chip = page->storageArea()->chips().front();
         PositionTarget* target = firstEmptyWheel(*page);

@@ -20,7 +20,7 @@ namespace rolvane {
 
 namespace {
 
-void render(QWidget& widget, const QSize& size, const QString& name) {
+void renderPlan(QWidget& widget, const QSize& size, const QString& name) {
     widget.resize(size);
     // Twice: a header that moves its controls under its texts lays out once more.
     testing::saveGalleryPicture(widget, name, 2);
@@ -32,7 +32,7 @@ void renderScrolled(QWidget& page, const QSize& size, int offset, const QString&
     page.resize(size);
     QApplication::processEvents();
     scroll->verticalScrollBar()->setValue(offset);
-    render(page, size, name);
+    renderPlan(page, size, name);
     scroll->verticalScrollBar()->setValue(0);
 }
 
@@ -73,23 +73,23 @@ TEST_F(PlanGallery, PlanScreen) {
     controller().load();
 
     PlanPage page(controller());
-    render(page, {1280, 720}, "budget_1280x720");
+    renderPlan(page, {1280, 720}, "budget_1280x720");
     renderScrolled(page, {1280, 720}, 520, "budget_1280x720_middle");
     renderScrolled(page, {1280, 720}, 100000, "budget_1280x720_end");
-    render(page, {1050, 720}, "budget_in_shell_1050x720");
-    render(page, {700, 900}, "budget_700x900");
+    renderPlan(page, {1050, 720}, "budget_in_shell_1050x720");
+    renderPlan(page, {700, 900}, "budget_700x900");
     renderScrolled(page, {700, 900}, 1400, "budget_700x900_middle");
     renderScrolled(page, {700, 900}, 100000, "budget_700x900_end");
-    render(page, {420, 900}, "budget_420x900");
+    renderPlan(page, {420, 900}, "budget_420x900");
     renderTooltip(page, {1280, 720}, "budget_tooltip_1280x720");
     page.setSelectedYear(today().year() - 1);
-    render(page, {1280, 720}, "budget_previous_year_1280x720");
+    renderPlan(page, {1280, 720}, "budget_previous_year_1280x720");
 
     testing::TempDatabase empty;
     AppController emptyController(empty.db());
     emptyController.load();
     PlanPage emptyPage(emptyController);
-    render(emptyPage, {1280, 720}, "budget_empty_1280x720");
+    renderPlan(emptyPage, {1280, 720}, "budget_empty_1280x720");
     renderScrolled(emptyPage, {1280, 720}, 100000, "budget_empty_1280x720_end");
 }
 

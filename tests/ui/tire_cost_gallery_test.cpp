@@ -25,12 +25,12 @@ namespace rolvane {
 
 namespace {
 
-struct WindowSize {
+struct CostWindowSize {
     const char* name;
     QSize size;
 };
 // The screen area beside the navigation rail at 1280x720, and a narrow window (drawer, full width).
-const WindowSize kSizes[] = {{"wide", {1280 - 230, 720}}, {"narrow", {700, 900}}};
+const CostWindowSize kCostWindows[] = {{"wide", {1280 - 230, 720}}, {"narrow", {700, 900}}};
 
 class TireCostGallery : public ::testing::Test {
 protected:
@@ -46,7 +46,7 @@ protected:
 
 // The section from its heading, and again from its table.
 TEST_F(TireCostGallery, PlanScreenSection) {
-    for (const WindowSize& window : kSizes) {
+    for (const CostWindowSize& window : kCostWindows) {
         PlanPage page(controller);
         page.resize(window.size);
         page.show();
@@ -64,7 +64,7 @@ TEST_F(TireCostGallery, PlanScreenSection) {
 }
 
 TEST_F(TireCostGallery, OldTiresOnTheTiresScreen) {
-    for (const WindowSize& window : kSizes) {
+    for (const CostWindowSize& window : kCostWindows) {
         TirePage page(controller);
         page.resize(window.size);
         page.show();

@@ -91,12 +91,12 @@ void buildFleet(AppDatabase& database) {
     addTire(71, std::nullopt, TireStatus::disposed);
 }
 
-struct WindowSize {
+struct TireWindowSize {
     const char* name;
     QSize size;
 };
 // The screen area beside the navigation rail at 1280x720, and a narrow window (drawer, full width).
-const std::array kSizes_{WindowSize{"wide", {1280 - 230, 720}}, WindowSize{"narrow", {700, 900}}};
+const std::array kSizes_{TireWindowSize{"wide", {1280 - 230, 720}}, TireWindowSize{"narrow", {700, 900}}};
 
 void save(QWidget* widget, const QString& name) {
     testing::saveGalleryPicture(*widget, name, 1);
@@ -130,7 +130,7 @@ protected:
 
 TEST_F(TirePageGallery, Screen) {
     ASSERT_GE(controller().tires().size(), 50u);
-    for (const WindowSize& window : kSizes_) {
+    for (const TireWindowSize& window : kSizes_) {
         TirePage page(controller());
         page.resize(window.size);
         page.show();
@@ -163,7 +163,7 @@ TEST_F(TirePageGallery, CardMenu) {
 }
 
 TEST_F(TirePageGallery, Dialogs) {
-    for (const WindowSize& window : kSizes_) {
+    for (const TireWindowSize& window : kSizes_) {
         TirePage page(controller());
         page.resize(window.size);
         page.show();
@@ -195,7 +195,7 @@ TEST_F(TirePageGallery, Dialogs) {
 // The history dialog the tires screen opens (the one the movement screen opens too): of a mounted
 // tire, and of a disposed one, which the movement screen never shows.
 TEST_F(TirePageGallery, HistoryDialog) {
-    for (const WindowSize& window : kSizes_) {
+    for (const TireWindowSize& window : kSizes_) {
         TirePage page(controller());
         page.resize(window.size);
         page.show();

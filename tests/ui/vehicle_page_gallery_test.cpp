@@ -28,7 +28,7 @@ struct TruckPlan {
 };
 
 // Six trucks with two years of month-end readings; 3号車 left service and carries nothing now.
-void buildFleet(AppDatabase& db) {
+void buildVehicleFleet(AppDatabase& db) {
     const TruckPlan plans[] = {
         {"1", "品川 100 あ 12-34", "冷凍車・4t", 182340, 7400, 24},
         {"2", "品川 100 あ 56-78", "", 96410, 5200, 24},
@@ -83,7 +83,7 @@ class VehicleGallery : public testing::GalleryTest {
 protected:
     static void SetUpTestSuite() {
         GalleryTest::SetUpTestSuite();
-        buildFleet(database());
+        buildVehicleFleet(database());
         controller().load();
     }
 };

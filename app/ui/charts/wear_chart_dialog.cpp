@@ -22,8 +22,8 @@ namespace rolvane {
 
 namespace {
 
-constexpr int kChartHeight = 340;
-constexpr int kChartMinimumWidth = 420;
+constexpr int kWearChartHeight = 340;
+constexpr int kWearChartMinimumWidth = 420;
 // The verdict's width beside the chart, unless the forecast's figures need more.
 constexpr int kBesideWidth = 460;
 
@@ -124,7 +124,7 @@ WearChartDialog::WearChartDialog(WearChart figures, QWidget* parent)
       m_forecast(new FigureTableView(QStringLiteral("交換予測の数値"))),
       m_observations(new FigureTableView(QStringLiteral("溝の記録の表"))) {
     setObjectName(QStringLiteral("wearChartDialog"));
-    m_view->setMinimumSize(kChartMinimumWidth, kChartHeight);
+    m_view->setMinimumSize(kWearChartMinimumWidth, kWearChartHeight);
     m_verdict->setObjectName(QStringLiteral("wearVerdict"));
     m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_forecast->setFigures(m_figures.forecast);
@@ -142,7 +142,7 @@ WearChartDialog::WearChartDialog(WearChart figures, QWidget* parent)
 
     // Beside the chart while the chart keeps its readable width.
     content()->addWidget(new SideBySide(createChartPanel(m_view), beside,
-                                        kChartMinimumWidth + theme::sectionSpacing + besideWidth));
+                                        kWearChartMinimumWidth + theme::sectionSpacing + besideWidth));
     content()->addWidget(createLabel(QStringLiteral("溝の記録"), TextRole::title));
     content()->addWidget(m_observations, 0, Qt::AlignLeft);
     content()->addStretch();

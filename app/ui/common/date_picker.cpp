@@ -27,12 +27,12 @@ namespace rolvane {
 
 namespace {
 
-AnswerQueue<std::optional<Date>>& answers() {
+AnswerQueue<std::optional<Date>>& pickedDates() {
     static AnswerQueue<std::optional<Date>> queue;
     return queue;
 }
 
-std::optional<DatePicker::Request>& lastAsked() {
+std::optional<DatePicker::Request>& askedRequest() {
     static std::optional<DatePicker::Request> request;
     return request;
 }
@@ -105,8 +105,8 @@ Date clampDate(const Date& date, const Date& first, const Date& last) {
 }
 
 std::optional<Date> pickDate(QWidget* parent, const Date& initial, const Date& first, const Date& last) {
-    lastAsked() = DatePicker::Request{initial, first, last};
-    if (auto answer = answers().take()) {
+    askedRequest() = DatePicker::Request{initial, first, last};
+    if (auto answer = pickedDates().take()) {
         return *answer;
     }
     std::optional<Date> picked;
@@ -116,15 +116,15 @@ std::optional<Date> pickDate(QWidget* parent, const Date& initial, const Date& f
 }
 
 void DatePicker::setNextPick(std::optional<Date> date) {
-    answers().push(date);
+    pickedDates().push(date);
 }
 std::optional<DatePicker::Request> DatePicker::lastRequest() {
-    return lastAsked();
+    return askedRequest();
 }
 
 void DatePicker::reset() {
-    answers().clear();
-    lastAsked().reset();
+    pickedDates().clear();
+    askedRequest().reset();
 }
 
 DatePickerDialog::DatePickerDialog(const Date& initial, const Date& first, const Date& last, QWidget* parent)

@@ -10,7 +10,7 @@ namespace rolvane {
 
 namespace {
 
-AnswerQueue<std::optional<QString>>& answers() {
+AnswerQueue<std::optional<QString>>& chosenPaths() {
     static AnswerQueue<std::optional<QString>> queue;
     return queue;
 }
@@ -28,7 +28,7 @@ std::optional<QString> nonEmpty(const QString& path) {
 
 std::optional<QString> chooseFolder(QWidget* parent, const QString& title) {
     lastAskedTitle() = title;
-    if (auto answer = answers().take()) {
+    if (auto answer = chosenPaths().take()) {
         return *answer;
     }
     return nonEmpty(QFileDialog::getExistingDirectory(parent, title));
@@ -36,7 +36,7 @@ std::optional<QString> chooseFolder(QWidget* parent, const QString& title) {
 
 std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title, const QStringList& extensions) {
     lastAskedTitle() = title;
-    if (auto answer = answers().take()) {
+    if (auto answer = chosenPaths().take()) {
         return *answer;
     }
     QStringList patterns;
@@ -51,7 +51,7 @@ std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title, con
 std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedName,
                                       const QString& extension) {
     lastAskedTitle() = title;
-    if (auto answer = answers().take()) {
+    if (auto answer = chosenPaths().take()) {
         return *answer;
     }
     const QString suffix = QStringLiteral(".") + extension;
@@ -66,14 +66,14 @@ std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, con
 }
 
 void FileChooser::setNextPath(std::optional<QString> path) {
-    answers().push(std::move(path));
+    chosenPaths().push(std::move(path));
 }
 QString FileChooser::lastTitle() {
     return lastAskedTitle();
 }
 
 void FileChooser::reset() {
-    answers().clear();
+    chosenPaths().clear();
     lastAskedTitle().clear();
 }
 

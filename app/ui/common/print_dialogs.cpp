@@ -10,7 +10,7 @@ namespace rolvane {
 
 namespace {
 
-AnswerQueue<QString>& answers() {
+AnswerQueue<QString>& pdfPaths() {
     static AnswerQueue<QString> queue;
     return queue;
 }
@@ -34,7 +34,7 @@ bool printToQueuedFile(QPrinter& printer, const QString& path) {
 
 bool askPrinter(QWidget* parent, QPrinter& printer) {
     lastKind() = PrintDialogs::Kind::printer;
-    if (auto answer = answers().take()) {
+    if (auto answer = pdfPaths().take()) {
         return printToQueuedFile(printer, *answer);
     }
     QPrintDialog dialog(&printer, parent);
@@ -44,7 +44,7 @@ bool askPrinter(QWidget* parent, QPrinter& printer) {
 
 void showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
     lastKind() = PrintDialogs::Kind::preview;
-    if (auto answer = answers().take()) {
+    if (auto answer = pdfPaths().take()) {
         if (printToQueuedFile(printer, *answer)) {
             paint(&printer);
         }
@@ -57,7 +57,7 @@ void showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<vo
 }
 
 void PrintDialogs::setNextAnswer(const QString& pdfPath) {
-    answers().push(pdfPath);
+    pdfPaths().push(pdfPath);
 }
 
 PrintDialogs::Kind PrintDialogs::lastAsked() {
@@ -65,7 +65,7 @@ PrintDialogs::Kind PrintDialogs::lastAsked() {
 }
 
 void PrintDialogs::reset() {
-    answers().clear();
+    pdfPaths().clear();
     lastKind() = Kind::none;
 }
 

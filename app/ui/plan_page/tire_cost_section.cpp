@@ -34,8 +34,8 @@ namespace {
 constexpr int kSlotHeight = 52;
 // The value axis, its caption and the margins around the slots.
 constexpr int kChartFrame = 96;
-constexpr int kSideBySideFrom = 860;
-constexpr qreal kBarWidth = 0.7;
+constexpr int kCostSideBySideFrom = 860;
+constexpr qreal kCostBarWidth = 0.7;
 
 QBarSet* createBarSet(const QString& name, const QBrush& brush, const QColor& faint) {
     auto* set = new QBarSet(name);
@@ -90,7 +90,7 @@ TireCostSection::TireCostSection(AppController& controller, QWidget* parent)
     auto* chart = new QChart;
     chart_look::apply(chart);
     auto* bars = new QHorizontalBarSeries;
-    bars->setBarWidth(kBarWidth);
+    bars->setBarWidth(kCostBarWidth);
     bars->append(m_projected);
     bars->append(m_finished);
     chart->addSeries(bars);
@@ -112,7 +112,7 @@ TireCostSection::TireCostSection(AppController& controller, QWidget* parent)
     auto* content = new QVBoxLayout(m_content);
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(8);
-    content->addWidget(new SideBySide(chartColumn, m_chartTable, kSideBySideFrom));
+    content->addWidget(new SideBySide(chartColumn, m_chartTable, kCostSideBySideFrom));
     content->addSpacing(8);
     content->addWidget(createLabel(QStringLiteral("内訳"), TextRole::subtitle));
     content->addWidget(m_table);
