@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds and runs every test: the full build, then
-# the core again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the formatting, builds and runs every test: the program, its screens
+# and their tests in one tree, then the core with its tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer in another (each test is built once, in the tree that runs it).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -21,11 +22,14 @@ if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR="$PWD"
 fi
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+# Line tables are all a failing test's stack trace needs; full debug information would add half
+# again to the compile.
+scripts/configure.sh build/test "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 cmake --build build/test -j2
 (cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@")
 
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DROLVANE_CORE_ONLY=ON -DROLVANE_SANITIZE=ON \
-    -DROLVANE_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+scripts/configure.sh build/asan "${launcher[@]}" -DCMAKE_BUILD_TYPE=Debug -DROLVANE_CORE_ONLY=ON \
+    -DROLVANE_SANITIZE=ON -DROLVANE_BUILD_BENCH=OFF
 cmake --build build/asan -j2
 (cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2 "$@")

@@ -8,7 +8,7 @@ build="$root/build/bench-release"
 fleets="$build/fleets"
 repetitions=${REPETITIONS:-5}
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+"$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j2 --target rolvane_fleet_generator rolvane_store_benchmark \
     rolvane_server_benchmark rolvane_screen_benchmark rolvane_plan_benchmark rolvane app
 
