@@ -26,9 +26,12 @@ export ROLVANE_FLEETS="$fleets"
 echo; echo "== store: load, floor, plan, writes"
 "$build/bench/rolvane_store_benchmark" "${options[@]}"
 echo; echo "== the large fleet on a throw-away PostgreSQL server beside its file"
-pg_virtualenv -- "$build/bench/rolvane_server_benchmark" "${options[@]}"
+pg_virtualenv -t -- "$build/bench/rolvane_server_benchmark" "${options[@]}"
 echo; echo "== screens: refresh after a load of the large fleet"
 "$build/bench/rolvane_screen_benchmark" "${options[@]}"
+echo; echo "== screens opened with the accessibility bus attached and a screen reader listening"
+xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$root/bench/screens_with_screen_reader.py" \
+    "$build/bench/rolvane_screen_benchmark" --benchmark_filter='^open/' "${options[@]}"
 echo; echo "== plan on the synthetic rows"
 "$build/bench/rolvane_plan_benchmark" --benchmark_report_aggregates_only=true
 echo; echo "== start-up on the large fleet"

@@ -1,4 +1,5 @@
-// The refresh of each screen after a load of the large fleet, offscreen.
+// The refresh of each screen after a load of the large fleet, offscreen (or on the platform
+// QT_QPA_PLATFORM names).
 #include "bench_fleets.h"
 
 #include "app_controller.h"
@@ -258,7 +259,10 @@ void registerBenchmarks() {
 } // namespace rolvane::bench
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: with the accessibility bus the screens need a real display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication application(argc, argv);
     rolvane::theme::applyTheme(application);
     benchmark::Initialize(&argc, argv);

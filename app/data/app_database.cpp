@@ -80,9 +80,9 @@ void AppDatabase::open(const std::optional<std::string>& overridePath) {
                                                                   SQLite::OPEN_NOMUTEX);
         db->exec("PRAGMA foreign_keys = ON");
         db->setBusyTimeout(kBusyTimeoutMs);
-        // Every reload reads the whole file: keep a large fleet's pages in memory between reloads
-        // (SQLite's default is 2 MiB).
-        db->exec("PRAGMA cache_size = -32768");
+        // SQLite's own page cache (2 MiB) is kept: a cache that holds a large fleet's file fills as
+        // many fresh pages of memory on the first load, and a reload of whole lists, where it would
+        // help, is rare since a write reads back only the rows it changed.
         prepareSchema(*db);
         schema::createLookupIndexes(*db);
         m_connection = std::make_unique<sql::SqliteConnection>(*db);

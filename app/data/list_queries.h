@@ -51,6 +51,16 @@ inline std::string replacementRecordOrder(const sql::Dialect& dialect) {
     return " ORDER BY r.replacement_date DESC, " + dialect.caseless("t.number") + ", r.id";
 }
 
+// Calls `use` with each record of `sql`, `values` bound in order, as it is read.
+template <typename Row, typename Use>
+void forEachRow(sql::Connection& connection, const std::string& sql, std::vector<Value> values, Use use) {
+    const auto statement = connection.prepare(sql, std::move(values));
+    RowReader row(statement->row());
+    while (statement->step()) {
+        use(recordFromRow<Row>(row));
+    }
+}
+
 // The records of `sql` with `values` bound in order; `expectedRows` sizes the list once: on a large
 // fleet growing it row by row costs more than the reading itself.
 template <typename Row>
@@ -58,10 +68,7 @@ std::vector<Row> readRows(sql::Connection& connection, const std::string& sql, s
                           std::vector<Value> values = {}) {
     std::vector<Row> rows;
     rows.reserve(expectedRows);
-    const auto statement = connection.prepare(sql, std::move(values));
-    while (statement->step()) {
-        rows.push_back(recordFromRow<Row>(statement->row()));
-    }
+    forEachRow<Row>(connection, sql, std::move(values), [&](Row&& row) { rows.push_back(std::move(row)); });
     return rows;
 }
 

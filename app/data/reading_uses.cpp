@@ -12,32 +12,35 @@ std::size_t ReadingUses::KeyHash::operator()(const Key& key) const {
     return (vehicle * 31 + date) * 31 + odometer;
 }
 
-ReadingUses::ReadingUses(const std::vector<InstallationEnds>& installations) {
-    for (const InstallationEnds& installation : installations) {
-        add({installation.vehicleId, installation.startDate, installation.startOdometer},
-            installation.tireNumber);
-    }
-    for (const InstallationEnds& installation : installations) {
-        if (!installation.endDate || !installation.endOdometer) {
-            continue;
-        }
-        // An installation that starts and ends at one reading is counted once.
-        if (*installation.endDate == installation.startDate &&
-            *installation.endOdometer == installation.startOdometer) {
-            continue;
-        }
-        add({installation.vehicleId, *installation.endDate, *installation.endOdometer},
-            installation.tireNumber);
+namespace {
+
+bool contains(const std::vector<std::string>& numbers, const std::string& number) {
+    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+}
+
+void addDistinct(std::vector<std::string>& numbers, const std::optional<std::string>& number) {
+    if (number && !contains(numbers, *number)) {
+        numbers.push_back(*number);
     }
 }
 
-void ReadingUses::add(Key key, const std::optional<std::string>& tireNumber) {
-    Uses& uses = m_uses[std::move(key)];
-    ++uses.count;
-    if (tireNumber &&
-        std::find(uses.tireNumbers.begin(), uses.tireNumbers.end(), *tireNumber) == uses.tireNumbers.end()) {
-        uses.tireNumbers.push_back(*tireNumber);
+} // namespace
+
+void ReadingUses::add(const InstallationEnds& installation) {
+    Uses& atStart = m_uses[{installation.vehicleId, installation.startDate, installation.startOdometer}];
+    ++atStart.count;
+    addDistinct(atStart.starting, installation.tireNumber);
+    if (!installation.endDate || !installation.endOdometer) {
+        return;
     }
+    // An installation that starts and ends at one reading is counted once.
+    if (*installation.endDate == installation.startDate &&
+        *installation.endOdometer == installation.startOdometer) {
+        return;
+    }
+    Uses& atEnd = m_uses[{installation.vehicleId, *installation.endDate, *installation.endOdometer}];
+    ++atEnd.count;
+    addDistinct(atEnd.ending, installation.tireNumber);
 }
 
 void ReadingUses::fill(MeterRow& row) const {
@@ -47,9 +50,18 @@ void ReadingUses::fill(MeterRow& row) const {
     if (found == m_uses.end()) {
         return;
     }
-    row.usageCount = found->second.count;
-    for (const std::string& number : found->second.tireNumbers) {
+    const Uses& uses = found->second;
+    row.usageCount = uses.count;
+    const auto join = [&](const std::string& number) {
         row.usageTires = row.usageTires ? *row.usageTires + "," + number : number;
+    };
+    for (const std::string& number : uses.starting) {
+        join(number);
+    }
+    for (const std::string& number : uses.ending) {
+        if (!contains(uses.starting, number)) {
+            join(number);
+        }
     }
 }
 

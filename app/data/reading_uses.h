@@ -22,11 +22,12 @@ struct InstallationEnds {
 };
 
 // The installations that start or end at each reading (same vehicle, date and odometer): such a
-// reading belongs to the tire history. Built once per read instead of two lookups per reading.
+// reading belongs to the tire history. Built once per read instead of two lookups per reading, from
+// the installations as they are read.
 class ReadingUses {
 public:
-    // `installations` in id order.
-    explicit ReadingUses(const std::vector<InstallationEnds>& installations);
+    // Installations are added in id order.
+    void add(const InstallationEnds& installation);
 
     // Sets the row's usage count and its distinct tire numbers joined by ",": starting installations
     // first, then ending ones, each in id order; absent when no installation uses the reading.
@@ -42,12 +43,12 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
+    // The distinct tire numbers of the installations starting and of those ending at one reading.
     struct Uses {
         std::int64_t count = 0;
-        std::vector<std::string> tireNumbers;
+        std::vector<std::string> starting;
+        std::vector<std::string> ending;
     };
-
-    void add(Key key, const std::optional<std::string>& tireNumber);
 
     std::unordered_map<Key, Uses, KeyHash> m_uses;
 };

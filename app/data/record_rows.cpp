@@ -2,128 +2,125 @@
 
 namespace rolvane {
 
-using namespace column;
-
-template <> Vehicle recordFromRow<Vehicle>(const RowMap& row) {
+template <> Vehicle recordFromRow<Vehicle>(RowReader& row) {
     Vehicle vehicle;
-    vehicle.id = requireInt(row, "id");
-    vehicle.unitName = requireText(row, "unit_name");
-    vehicle.registrationNumber = requireText(row, "registration_number");
-    vehicle.notes = textOrEmpty(row, "notes");
-    vehicle.active = requireInt(row, "active") == 1;
+    vehicle.id = row.requireInt("id");
+    vehicle.unitName = row.requireText("unit_name");
+    vehicle.registrationNumber = row.requireText("registration_number");
+    vehicle.notes = row.textOrEmpty("notes");
+    vehicle.active = row.requireInt("active") == 1;
     return vehicle;
 }
 
-template <> Tire recordFromRow<Tire>(const RowMap& row) {
+template <> Tire recordFromRow<Tire>(RowReader& row) {
     Tire tire;
-    tire.id = requireInt(row, "id");
-    tire.number = requireText(row, "number");
-    tire.brand = textOrEmpty(row, "brand");
-    tire.size = textOrEmpty(row, "size");
-    tire.kind = tireKindByName(requireText(row, "kind"));
-    if (const auto purchase = optionalText(row, "purchase_date")) {
+    tire.id = row.requireInt("id");
+    tire.number = row.requireText("number");
+    tire.brand = row.textOrEmpty("brand");
+    tire.size = row.textOrEmpty("size");
+    tire.kind = tireKindByName(row.requireText("kind"));
+    if (const auto purchase = row.optionalText("purchase_date")) {
         tire.purchaseDate = Date::parse(*purchase);
     }
-    tire.purchaseAmount = optionalInt(row, "purchase_amount");
-    tire.nextUnitPrice = optionalInt(row, "next_unit_price");
-    tire.replacementDistance = requireInt(row, "replacement_distance");
-    tire.initialDistance = optionalInt(row, "initial_distance");
-    tire.managementStartDate = Date::parse(requireText(row, "management_start_date"));
-    tire.initialTreadDepth = optionalNumber(row, "initial_tread_depth");
-    tire.replacementTreadDepth = optionalNumber(row, "replacement_tread_depth");
-    tire.notes = textOrEmpty(row, "notes");
-    tire.status = tireStatusByName(requireText(row, "status"));
+    tire.purchaseAmount = row.optionalInt("purchase_amount");
+    tire.nextUnitPrice = row.optionalInt("next_unit_price");
+    tire.replacementDistance = row.requireInt("replacement_distance");
+    tire.initialDistance = row.optionalInt("initial_distance");
+    tire.managementStartDate = Date::parse(row.requireText("management_start_date"));
+    tire.initialTreadDepth = row.optionalNumber("initial_tread_depth");
+    tire.replacementTreadDepth = row.optionalNumber("replacement_tread_depth");
+    tire.notes = row.textOrEmpty("notes");
+    tire.status = tireStatusByName(row.requireText("status"));
     return tire;
 }
 
-template <> MeterRow recordFromRow<MeterRow>(const RowMap& row) {
+template <> MeterRow recordFromRow<MeterRow>(RowReader& row) {
     MeterRow r;
-    r.id = requireInt(row, "id");
-    r.vehicleId = requireInt(row, "vehicle_id");
-    r.recordDate = requireText(row, "record_date");
-    r.odometer = requireInt(row, "odometer");
-    r.confirmedZero = requireInt(row, "confirmed_zero") == 1;
-    r.unitName = requireText(row, "unit_name");
-    r.usageCount = optionalInt(row, "usage_count").value_or(0);
-    r.usageTires = optionalText(row, "usage_tires");
+    r.id = row.requireInt("id");
+    r.vehicleId = row.requireInt("vehicle_id");
+    r.recordDate = row.requireText("record_date");
+    r.odometer = row.requireInt("odometer");
+    r.confirmedZero = row.requireInt("confirmed_zero") == 1;
+    r.unitName = row.requireText("unit_name");
+    r.usageCount = row.optionalInt("usage_count").value_or(0);
+    r.usageTires = row.optionalText("usage_tires");
     return r;
 }
 
-template <> InstallationRow recordFromRow<InstallationRow>(const RowMap& row) {
+template <> InstallationRow recordFromRow<InstallationRow>(RowReader& row) {
     InstallationRow r;
-    r.id = requireInt(row, "id");
-    r.tireId = requireInt(row, "tire_id");
-    r.vehicleId = requireInt(row, "vehicle_id");
-    r.position = requireText(row, "position");
-    r.startDate = requireText(row, "start_date");
-    r.startOdometer = requireInt(row, "start_odometer");
-    r.endDate = optionalText(row, "end_date");
-    r.endOdometer = optionalInt(row, "end_odometer");
-    r.removalReason = optionalText(row, "removal_reason");
-    r.tireNumber = requireText(row, "tire_number");
-    r.unitName = requireText(row, "unit_name");
+    r.id = row.requireInt("id");
+    r.tireId = row.requireInt("tire_id");
+    r.vehicleId = row.requireInt("vehicle_id");
+    r.position = row.requireText("position");
+    r.startDate = row.requireText("start_date");
+    r.startOdometer = row.requireInt("start_odometer");
+    r.endDate = row.optionalText("end_date");
+    r.endOdometer = row.optionalInt("end_odometer");
+    r.removalReason = row.optionalText("removal_reason");
+    r.tireNumber = row.requireText("tire_number");
+    r.unitName = row.requireText("unit_name");
     return r;
 }
 
-template <> InspectionRow recordFromRow<InspectionRow>(const RowMap& row) {
+template <> InspectionRow recordFromRow<InspectionRow>(RowReader& row) {
     InspectionRow r;
-    r.id = requireInt(row, "id");
-    r.tireId = requireInt(row, "tire_id");
-    r.inspectionDate = requireText(row, "inspection_date");
-    r.treadDepth = requireNumber(row, "tread_depth");
-    r.tireDistance = optionalInt(row, "tire_distance");
-    r.notes = textOrEmpty(row, "notes");
-    r.tireNumber = requireText(row, "tire_number");
+    r.id = row.requireInt("id");
+    r.tireId = row.requireInt("tire_id");
+    r.inspectionDate = row.requireText("inspection_date");
+    r.treadDepth = row.requireNumber("tread_depth");
+    r.tireDistance = row.optionalInt("tire_distance");
+    r.notes = row.textOrEmpty("notes");
+    r.tireNumber = row.requireText("tire_number");
     return r;
 }
 
-template <> ReplacementRow recordFromRow<ReplacementRow>(const RowMap& row) {
+template <> ReplacementRow recordFromRow<ReplacementRow>(RowReader& row) {
     ReplacementRow r;
-    r.id = requireInt(row, "id");
-    r.tireId = requireInt(row, "tire_id");
-    r.replacementDate = requireText(row, "replacement_date");
-    r.reason = requireText(row, "reason");
-    r.actualDistance = optionalInt(row, "actual_distance");
-    r.plannedDistance = optionalInt(row, "planned_distance");
-    r.notes = textOrEmpty(row, "notes");
-    r.tireNumber = requireText(row, "tire_number");
+    r.id = row.requireInt("id");
+    r.tireId = row.requireInt("tire_id");
+    r.replacementDate = row.requireText("replacement_date");
+    r.reason = row.requireText("reason");
+    r.actualDistance = row.optionalInt("actual_distance");
+    r.plannedDistance = row.optionalInt("planned_distance");
+    r.notes = row.textOrEmpty("notes");
+    r.tireNumber = row.requireText("tire_number");
     return r;
 }
 
-template <> DashboardRow recordFromRow<DashboardRow>(const RowMap& row) {
+template <> DashboardRow recordFromRow<DashboardRow>(RowReader& row) {
     DashboardRow r;
-    r.id = requireInt(row, "id");
-    r.number = requireText(row, "number");
-    r.brand = textOrEmpty(row, "brand");
-    r.size = textOrEmpty(row, "size");
-    r.kind = requireText(row, "kind");
-    r.purchaseDate = optionalText(row, "purchase_date");
-    r.purchaseAmount = optionalInt(row, "purchase_amount");
-    r.nextUnitPrice = optionalInt(row, "next_unit_price");
-    r.replacementDistance = requireInt(row, "replacement_distance");
-    r.initialDistance = optionalInt(row, "initial_distance");
-    r.managementStartDate = requireText(row, "management_start_date");
-    r.initialTreadDepth = optionalNumber(row, "initial_tread_depth");
-    r.replacementTreadDepth = optionalNumber(row, "replacement_tread_depth");
-    r.notes = textOrEmpty(row, "notes");
-    r.status = requireText(row, "status");
-    r.createdAt = textOrEmpty(row, "created_at");
-    r.vehicleId = optionalInt(row, "vehicle_id");
-    r.position = optionalText(row, "position");
-    r.startDate = optionalText(row, "start_date");
-    r.startOdometer = optionalInt(row, "start_odometer");
-    r.unitName = optionalText(row, "unit_name");
-    r.latestDate = optionalText(row, "latest_date");
-    r.latestOdometer = optionalInt(row, "latest_odometer");
-    r.averageMonths = requireInt(row, "average_months");
+    r.id = row.requireInt("id");
+    r.number = row.requireText("number");
+    r.brand = row.textOrEmpty("brand");
+    r.size = row.textOrEmpty("size");
+    r.kind = row.requireText("kind");
+    r.purchaseDate = row.optionalText("purchase_date");
+    r.purchaseAmount = row.optionalInt("purchase_amount");
+    r.nextUnitPrice = row.optionalInt("next_unit_price");
+    r.replacementDistance = row.requireInt("replacement_distance");
+    r.initialDistance = row.optionalInt("initial_distance");
+    r.managementStartDate = row.requireText("management_start_date");
+    r.initialTreadDepth = row.optionalNumber("initial_tread_depth");
+    r.replacementTreadDepth = row.optionalNumber("replacement_tread_depth");
+    r.notes = row.textOrEmpty("notes");
+    r.status = row.requireText("status");
+    r.createdAt = row.textOrEmpty("created_at");
+    r.vehicleId = row.optionalInt("vehicle_id");
+    r.position = row.optionalText("position");
+    r.startDate = row.optionalText("start_date");
+    r.startOdometer = row.optionalInt("start_odometer");
+    r.unitName = row.optionalText("unit_name");
+    r.latestDate = row.optionalText("latest_date");
+    r.latestOdometer = row.optionalInt("latest_odometer");
     return r;
 }
 
-template <> InstallationEnds recordFromRow<InstallationEnds>(const RowMap& row) {
-    return {requireInt(row, "id"),           requireInt(row, "vehicle_id"),
-            requireText(row, "start_date"),  requireInt(row, "start_odometer"),
-            optionalText(row, "end_date"),   optionalInt(row, "end_odometer"),
-            optionalText(row, "tire_number")};
+template <> InstallationEnds recordFromRow<InstallationEnds>(RowReader& row) {
+    return {row.requireInt("id"),           row.requireInt("vehicle_id"),
+            row.requireText("start_date"),  row.requireInt("start_odometer"),
+            row.optionalText("end_date"),   row.optionalInt("end_odometer"),
+            row.optionalText("tire_number")};
 }
 
 } // namespace rolvane

@@ -6,18 +6,24 @@
 
 namespace rolvane {
 
-// A record from one result row. A required column that is absent or of another type throws
-// TypeError naming the column; an unknown enumeration name throws ArgumentError and a date text
-// that does not parse FormatError; each fails the whole read.
-template <class Record> Record recordFromRow(const RowMap& row);
+// A record from the current row of a statement's reader. A required column that is absent or of
+// another type throws TypeError naming the column; an unknown enumeration name throws ArgumentError
+// and a date text that does not parse FormatError; each fails the whole read.
+template <class Record> Record recordFromRow(RowReader& row);
 
-template <> Vehicle recordFromRow<Vehicle>(const RowMap& row);
-template <> Tire recordFromRow<Tire>(const RowMap& row);
-template <> MeterRow recordFromRow<MeterRow>(const RowMap& row);
-template <> InstallationRow recordFromRow<InstallationRow>(const RowMap& row);
-template <> InspectionRow recordFromRow<InspectionRow>(const RowMap& row);
-template <> ReplacementRow recordFromRow<ReplacementRow>(const RowMap& row);
-template <> DashboardRow recordFromRow<DashboardRow>(const RowMap& row);
-template <> InstallationEnds recordFromRow<InstallationEnds>(const RowMap& row);
+template <> Vehicle recordFromRow<Vehicle>(RowReader& row);
+template <> Tire recordFromRow<Tire>(RowReader& row);
+template <> MeterRow recordFromRow<MeterRow>(RowReader& row);
+template <> InstallationRow recordFromRow<InstallationRow>(RowReader& row);
+template <> InspectionRow recordFromRow<InspectionRow>(RowReader& row);
+template <> ReplacementRow recordFromRow<ReplacementRow>(RowReader& row);
+template <> DashboardRow recordFromRow<DashboardRow>(RowReader& row);
+template <> InstallationEnds recordFromRow<InstallationEnds>(RowReader& row);
+
+// A record from a single row.
+template <class Record> Record recordFromRow(const RowMap& row) {
+    RowReader reader(row);
+    return recordFromRow<Record>(reader);
+}
 
 } // namespace rolvane

@@ -2,99 +2,184 @@
 
 #include "domain/errors.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace rolvane {
 
-Value ValueMap::get(std::string_view column) const {
-    const auto it = m_values.find(column);
-    return it == m_values.end() ? Value{} : it->second;
+Value RowMap::valueAt(int place) const {
+    if (place < 0) {
+        return {};
+    }
+    const Cell cell = cellAt(place);
+    switch (cell.type) {
+    case ValueType::absent:
+        return {};
+    case ValueType::integer:
+        return cell.integer;
+    case ValueType::real:
+        return cell.real;
+    case ValueType::text:
+        return std::string(cell.text);
+    }
+    return {};
 }
 
-namespace column {
-
-namespace {
-
-const char* typeName(const Value& value) {
-    switch (value.index()) {
-    case 0:
-        return "Null";
-    case 1:
-        return "int";
-    case 2:
-        return "double";
-    default:
-        return "String";
+ValueMap::ValueMap(std::initializer_list<std::pair<std::string, Value>> values) {
+    for (const auto& [column, value] : values) {
+        set(column, value);
     }
 }
 
-[[noreturn]] void typeMismatch(std::string_view name, const Value& value, const char* expected) {
-    throw TypeError("type '" + std::string(typeName(value)) + "' is not a subtype of type '" + expected +
-                    "' (column " + std::string(name) + ")");
+int ValueMap::place(std::string_view column) const {
+    const auto found = std::find_if(m_values.begin(), m_values.end(),
+                                    [&](const auto& named) { return named.first == column; });
+    return found == m_values.end() ? -1 : int(found - m_values.begin());
+}
+
+Cell ValueMap::cellAt(int place) const {
+    const Value& value = m_values.at(std::size_t(place)).second;
+    Cell cell{ValueType(value.index())};
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        cell.integer = *integer;
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        cell.real = *real;
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+        cell.text = *text;
+    }
+    return cell;
+}
+
+void ValueMap::set(const std::string& column, Value value) {
+    const int known = place(column);
+    if (known < 0) {
+        m_values.emplace_back(column, std::move(value));
+    } else {
+        m_values[std::size_t(known)].second = std::move(value);
+    }
+}
+
+namespace {
+
+const char* typeName(ValueType type) {
+    switch (type) {
+    case ValueType::absent:
+        return "Null";
+    case ValueType::integer:
+        return "int";
+    case ValueType::real:
+        return "double";
+    case ValueType::text:
+        return "String";
+    }
+    return "";
+}
+
+[[noreturn]] void typeMismatch(ColumnName name, ValueType type, const char* expected) {
+    throw TypeError("type '" + std::string(typeName(type)) + "' is not a subtype of type '" + expected +
+                    "' (column " + name.text() + ")");
 }
 
 } // namespace
 
-std::int64_t requireInt(const RowMap& row, std::string_view name) {
-    const Value value = row.get(name);
-    if (const auto* i = std::get_if<std::int64_t>(&value)) {
-        return *i;
+int RowReader::lookUp(ColumnName name) {
+    // The same name may stand at another address (another file's constant).
+    auto known = std::find_if(m_known.begin(), m_known.end(), [&](const KnownColumn& column) {
+        return column.name == name.text() || std::strcmp(column.name, name.text()) == 0;
+    });
+    if (known == m_known.end()) {
+        known = m_known.insert(m_known.end(), {name.text(), m_row.place(name.text())});
     }
-    typeMismatch(name, value, "int");
+    m_next = std::size_t(known - m_known.begin()) + 1;
+    return known->place;
 }
 
-std::optional<std::int64_t> optionalInt(const RowMap& row, std::string_view name) {
-    const Value value = row.get(name);
-    if (std::holds_alternative<std::monostate>(value)) {
+Cell RowReader::cellOf(ColumnName name) {
+    const int place = placeOf(name);
+    return place < 0 ? Cell{} : m_row.cellAt(place);
+}
+
+std::int64_t RowReader::requireInt(ColumnName name) {
+    const Cell cell = cellOf(name);
+    if (cell.type != ValueType::integer) {
+        typeMismatch(name, cell.type, "int");
+    }
+    return cell.integer;
+}
+
+std::optional<std::int64_t> RowReader::optionalInt(ColumnName name) {
+    const Cell cell = cellOf(name);
+    if (cell.type == ValueType::absent) {
         return std::nullopt;
     }
-    if (const auto* i = std::get_if<std::int64_t>(&value)) {
-        return *i;
+    if (cell.type != ValueType::integer) {
+        typeMismatch(name, cell.type, "int?");
     }
-    typeMismatch(name, value, "int?");
+    return cell.integer;
 }
 
-std::string requireText(const RowMap& row, std::string_view name) {
-    Value value = row.get(name);
-    if (auto* s = std::get_if<std::string>(&value)) {
-        return std::move(*s);
+std::string RowReader::requireText(ColumnName name) {
+    const Cell cell = cellOf(name);
+    if (cell.type != ValueType::text) {
+        typeMismatch(name, cell.type, "String");
     }
-    typeMismatch(name, value, "String");
+    return std::string(cell.text);
 }
 
-std::optional<std::string> optionalText(const RowMap& row, std::string_view name) {
-    Value value = row.get(name);
-    if (std::holds_alternative<std::monostate>(value)) {
+std::optional<std::string> RowReader::optionalText(ColumnName name) {
+    const Cell cell = cellOf(name);
+    if (cell.type == ValueType::absent) {
         return std::nullopt;
     }
-    if (auto* s = std::get_if<std::string>(&value)) {
-        return std::move(*s);
+    if (cell.type != ValueType::text) {
+        typeMismatch(name, cell.type, "String?");
     }
-    typeMismatch(name, value, "String?");
+    return std::string(cell.text);
 }
 
-std::string textOrEmpty(const RowMap& row, std::string_view name) {
-    return optionalText(row, name).value_or("");
+std::string RowReader::textOrEmpty(ColumnName name) {
+    return optionalText(name).value_or("");
 }
 
-double requireNumber(const RowMap& row, std::string_view name) {
-    const auto number = optionalNumber(row, name);
+double RowReader::requireNumber(ColumnName name) {
+    const auto number = optionalNumber(name);
     if (!number) {
-        typeMismatch(name, Value{}, "num");
+        typeMismatch(name, ValueType::absent, "num");
     }
     return *number;
 }
 
-std::optional<double> optionalNumber(const RowMap& row, std::string_view name) {
-    const Value value = row.get(name);
-    if (std::holds_alternative<std::monostate>(value)) {
+std::optional<double> RowReader::optionalNumber(ColumnName name) {
+    const Cell cell = cellOf(name);
+    switch (cell.type) {
+    case ValueType::absent:
         return std::nullopt;
+    case ValueType::integer:
+        return double(cell.integer);
+    case ValueType::real:
+        return cell.real;
+    case ValueType::text:
+        break;
     }
-    if (const auto* i = std::get_if<std::int64_t>(&value)) {
-        return double(*i);
-    }
-    if (const auto* d = std::get_if<double>(&value)) {
-        return *d;
-    }
-    typeMismatch(name, value, "num?");
+    typeMismatch(name, cell.type, "num?");
+}
+
+namespace column {
+
+std::int64_t requireInt(const RowMap& row, ColumnName name) {
+    return RowReader(row).requireInt(name);
+}
+
+std::optional<std::int64_t> optionalInt(const RowMap& row, ColumnName name) {
+    return RowReader(row).optionalInt(name);
+}
+
+std::string requireText(const RowMap& row, ColumnName name) {
+    return RowReader(row).requireText(name);
+}
+
+std::optional<std::string> optionalText(const RowMap& row, ColumnName name) {
+    return RowReader(row).optionalText(name);
 }
 
 } // namespace column

@@ -34,20 +34,6 @@ const char* const kDashboardSql =
     "      FROM tires t LEFT JOIN installations i ON i.tire_id=t.id AND i.end_date IS NULL\n"
     "      LEFT JOIN vehicles v ON v.id=i.vehicle_id";
 
-// A dashboard row carries the averaging period next to its columns.
-class WithAverageMonths : public RowMap {
-public:
-    WithAverageMonths(const RowMap& row, std::int64_t averageMonths)
-        : m_row(row), m_averageMonths(averageMonths) {}
-    Value get(std::string_view column) const override {
-        return column == "average_months" ? Value{m_averageMonths} : m_row.get(column);
-    }
-
-private:
-    const RowMap& m_row;
-    std::int64_t m_averageMonths;
-};
-
 } // namespace
 
 std::optional<std::string> SqlStore::storedSetting(const SettingDefinition& definition) {
@@ -88,8 +74,9 @@ std::vector<MeterRow> SqlStore::meterRows() {
     sql::Transaction snapshot(db, sql::TransactionKind::snapshot);
     std::vector<MeterRow> rows = readRows<MeterRow>(db, kMeterRows + kMeterRowOrder,
                                                     rowCount(db, "SELECT COUNT(*) FROM meter_records"));
-    const ReadingUses uses(readRows<InstallationEnds>(db, kInstallationEnds + kInstallationEndOrder,
-                                                      rowCount(db, "SELECT COUNT(*) FROM installations")));
+    ReadingUses uses;
+    forEachRow<InstallationEnds>(db, kInstallationEnds + kInstallationEndOrder, {},
+                                 [&](const InstallationEnds& installation) { uses.add(installation); });
     snapshot.commit();
     for (MeterRow& row : rows) {
         uses.fill(row);
@@ -124,10 +111,11 @@ std::vector<ReplacementRow> SqlStore::replacementRecords() {
 
 std::vector<DashboardRow> SqlStore::dashboardRows() {
     const std::int64_t averageMonths = setting(Setting::averageMonths);
-    const auto query = connection().prepare(kDashboardSql + tireOrder(dialect()), {});
-    std::vector<DashboardRow> rows;
-    while (query->step()) {
-        rows.push_back(recordFromRow<DashboardRow>(WithAverageMonths(query->row(), averageMonths)));
+    // Each row carries the averaging period next to its columns.
+    std::vector<DashboardRow> rows =
+        readRows<DashboardRow>(connection(), kDashboardSql + tireOrder(dialect()), 0);
+    for (DashboardRow& row : rows) {
+        row.averageMonths = averageMonths;
     }
     return rows;
 }
@@ -146,11 +134,13 @@ std::vector<MeterRow> SqlStore::meterRowsOn(const std::set<VehicleDay>& days) {
         std::vector<MeterRow> readings = readRows<MeterRow>(
             db, kMeterRows + " WHERE m.vehicle_id=? AND m.record_date=?", 1, {day.vehicleId, date});
         // Only installations of this vehicle starting or ending on this day can use its reading.
-        const ReadingUses uses(readRows<InstallationEnds>(
-            db,
-            kInstallationEnds + " WHERE i.vehicle_id=? AND (i.start_date=? OR i.end_date=?)" +
-                kInstallationEndOrder,
-            0, {day.vehicleId, date, date}));
+        ReadingUses uses;
+        forEachRow<InstallationEnds>(db,
+                                     kInstallationEnds +
+                                         " WHERE i.vehicle_id=? AND (i.start_date=? OR i.end_date=?)" +
+                                         kInstallationEndOrder,
+                                     {day.vehicleId, date, date},
+                                     [&](const InstallationEnds& installation) { uses.add(installation); });
         for (MeterRow& reading : readings) {
             uses.fill(reading);
             rows.push_back(std::move(reading));

@@ -8,7 +8,8 @@
 namespace rolvane {
 
 // Texts compared with their runs of digits (ASCII or full-width) read as numbers, so that
-// "2号車" comes before "10号車". Texts equal that way ("01" and "1") fall back to their bytes.
+// "2号車" comes before "10号車"; other characters by their bytes, a digit among them as its ASCII
+// form. Texts equal that way ("01" and "1") fall back to their bytes.
 bool naturalLess(std::string_view left, std::string_view right);
 
 // The order in which vehicles are shown. The store reads them by the plain text of their names;

@@ -3,7 +3,6 @@
 #include "domain/natural_order.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <numeric>
 #include <tuple>
@@ -182,7 +181,12 @@ CostTable tireCosts(const CostInputs& inputs) {
     const CostReader reader(inputs);
     std::map<CostGroupKey, std::size_t> groupIndex;
     std::vector<CostGroup> groups;
-    std::vector<std::vector<TireCost>> tiresOfGroups;
+    // Each tire's cost is made once and moved once, into its place in the table: on a large fleet the
+    // list is megabytes, and growing or copying it costs more than the figures.
+    std::vector<TireCost> costs;
+    costs.reserve(inputs.tires.size());
+    std::vector<std::size_t> groupOfCost;
+    groupOfCost.reserve(inputs.tires.size());
     for (const Tire& tire : inputs.tires) {
         if (!tire.id || (tire.status != TireStatus::disposed && tire.status != TireStatus::inUse)) {
             continue;
@@ -193,24 +197,35 @@ CostTable tireCosts(const CostInputs& inputs) {
             group.brand = tire.brand;
             group.size = tire.size;
             group.kind = tire.kind;
-            tiresOfGroups.emplace_back();
         }
-        TireCost cost = reader.costOf(tire);
+        const TireCost& cost = costs.emplace_back(reader.costOf(tire));
         CostGroup& group = groups[index->second];
         (cost.finished ? group.finished : group.running).add(cost);
-        tiresOfGroups[index->second].push_back(std::move(cost));
+        groupOfCost.push_back(index->second);
     }
 
     std::vector<std::size_t> order(groups.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return rankedBefore(groups[a], groups[b]); });
+    // Where each group's tires start in the table.
+    std::vector<std::size_t> next(groups.size());
+    std::vector<std::size_t> tiresOfGroup(groups.size());
+    for (const std::size_t group : groupOfCost) {
+        ++tiresOfGroup[group];
+    }
     CostTable table;
+    std::size_t start = 0;
     for (const std::size_t index : order) {
         table.groups.push_back(groups[index]);
         table.noDistance += groups[index].finished.noDistance;
         table.noPrice += groups[index].finished.noPrice;
-        std::move(tiresOfGroups[index].begin(), tiresOfGroups[index].end(), std::back_inserter(table.tires));
+        next[index] = start;
+        start += tiresOfGroup[index];
+    }
+    table.tires.resize(costs.size());
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+        table.tires[next[groupOfCost[i]]++] = std::move(costs[i]);
     }
     return table;
 }

@@ -114,6 +114,28 @@ TEST(VehicleFromRow, ActiveOnlyForTheInteger1) {
     EXPECT_EQ(failureOf([&] { vehicle(std::string("4"), std::int64_t(1)); }), "TypeError");
 }
 
+// The rows of one statement read by name: the reader keeps each column's place, and a name asked
+// out of the usual order still reads its own column.
+TEST(RowReader, ReadsEachNameWhateverTheOrderOfAsking) {
+    ValueMap row{{"id", std::int64_t(1)}, {"name", std::string("a")}, {"depth", 2.5}};
+    RowReader reader(row);
+    const auto readAll = [&] {
+        return std::tuple(reader.requireInt("id"), reader.requireText("name"),
+                          reader.optionalNumber("depth"));
+    };
+    EXPECT_EQ(readAll(), std::tuple(1, "a", 2.5));
+
+    row.set("id", std::int64_t(2));
+    row.set("name", std::string("b"));
+    EXPECT_EQ(readAll(), std::tuple(2, "b", 2.5));
+    EXPECT_EQ(reader.optionalNumber("depth"), 2.5);
+    EXPECT_EQ(reader.optionalText("unknown"), std::nullopt);
+    EXPECT_EQ(reader.requireText("name"), "b");
+    EXPECT_EQ(reader.requireInt("id"), 2);
+    EXPECT_EQ(failureOf([&] { reader.requireInt("name"); }), "TypeError");
+    EXPECT_EQ(readAll(), std::tuple(2, "b", 2.5));
+}
+
 struct BadRowCase {
     const char* name;
     // Inserted after one good vehicle and one good tire.

@@ -1,6 +1,6 @@
 // The store's reads: their orders, the usage of readings and the dashboard rows.
-#include "data/record_rows.h"
-#include "data/statement_row.h"
+#include "data/list_queries.h"
+#include "data/sql/sqlite_connection.h"
 #include "fleet/generated_fleet.h"
 #include "support/store_builders.h"
 #include "support/temp_database.h"
@@ -120,7 +120,8 @@ TEST(Reads, MeterRowUsageEqualsTheCorrelatedCount) {
     testing::insertRawInstallation(store.db(), {tire, used.vehicleId, "spare", used.recordDate, used.odometer,
                                                 used.recordDate, used.odometer});
 
-    SQLite::Statement reference(store->db(), R"(
+    sql::SqliteConnection reference(store->db());
+    const auto expected = list_queries::readRows<MeterRow>(reference, R"(
       SELECT m.*, v.unit_name,
         (SELECT COUNT(*) FROM installations i
          WHERE i.vehicle_id=m.vehicle_id AND
@@ -132,8 +133,8 @@ TEST(Reads, MeterRowUsageEqualsTheCorrelatedCount) {
          ((i.start_date=m.record_date AND i.start_odometer=m.odometer) OR
           (i.end_date=m.record_date AND i.end_odometer=m.odometer))) usage_tires
       FROM meter_records m JOIN vehicles v ON v.id=m.vehicle_id
-      ORDER BY m.record_date DESC, v.unit_name)");
-    const auto expected = collectRows<MeterRow>(reference, recordFromRow<MeterRow>);
+      ORDER BY m.record_date DESC, v.unit_name)",
+                                                           0);
 
     const auto rows = store->meterRows();
     EXPECT_EQ(rows, expected);

@@ -371,9 +371,9 @@ TEST(MovementPageEmpty, WithoutVehiclesInUseTheStripStaysAndTheEmptyStateShows) 
     EXPECT_EQ(page.storageArea()->chips().size(), 1);
 }
 
-// A large fleet opens with the diagrams a screen can show and makes the rest once control is back in
-// the event loop, each after the cards above it in the Tab order.
-TEST(MovementPageLarge, MakesTheFirstDiagramsAndChipsAtOnceAndTheRestAfterInTabOrder) {
+// A large fleet opens with the cards a screen can show and makes the rest once control is back in
+// the event loop, each after the cards above it in the Tab order; the grid keeps the height of all.
+TEST(MovementPageLarge, MakesTheFirstCardsAndChipsAtOnceAndTheRestAfterInTabOrder) {
     testing::TempDatabase database;
     for (int unit = 1; unit <= 30; ++unit) {
         testing::addVehicle(database.db(), std::to_string(unit) + "号車");
@@ -384,15 +384,17 @@ TEST(MovementPageLarge, MakesTheFirstDiagramsAndChipsAtOnceAndTheRestAfterInTabO
     AppController controller(database.db());
     controller.load();
     MovementPage page(controller);
+    page.resize(1280, 720);
     page.show();
-    const QList<VehicleCard*> cards = page.vehicleGrid()->cards();
-    ASSERT_EQ(cards.size(), 30);
-    EXPECT_EQ(std::count_if(cards.begin(), cards.end(), [](VehicleCard* card) { return card->hasDiagram(); }),
-              12);
+    VehicleGrid* grid = page.vehicleGrid();
+    EXPECT_EQ(grid->cards().size(), MovementPage::kCardsAtOnce);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int fullHeight = grid->height();
     EXPECT_EQ(page.storageArea()->chips().size(), StorageArea::kChipsAtOnce);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return std::all_of(cards.begin(), cards.end(), [](VehicleCard* card) { return card->hasDiagram(); });
-    }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->cards().size() == 30; }));
+    // Once the layouts have taken the last cards in, the grid is as high as it was at once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->height() == fullHeight; })) << grid->height();
+    const QList<VehicleCard*> cards = grid->cards();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.storageArea()->isComplete(); }));
     const QList<TireChip*> chips = page.storageArea()->chips();
     ASSERT_EQ(chips.size(), 60);

@@ -20,10 +20,10 @@ public:
     virtual ~Statement() = default;
     // The next result row, false after the last one. A statement without rows runs on the first step.
     virtual bool step() = 0;
-    // The current row, read by column name; valid until the next step.
+    // The current row; the same object for every row of the statement.
     virtual const RowMap& row() const = 0;
     // A column of the current row by its place, from 0.
-    virtual Value column(int index) const = 0;
+    Value column(int index) const { return row().valueAt(index); }
     // Rows changed by a statement that has run.
     virtual std::int64_t changes() const = 0;
 };

@@ -74,35 +74,35 @@ public:
         m_result = result;
         m_row = row;
     }
-    Value get(std::string_view column) const override {
-        const int index = PQfnumber(m_result, std::string(column).c_str());
-        return index < 0 ? Value{} : at(index);
+    int place(std::string_view column) const override {
+        return PQfnumber(m_result, std::string(column).c_str());
     }
-    Value at(int index) const {
-        if (PQgetisnull(m_result, m_row, index)) {
+    Cell cellAt(int place) const override {
+        if (PQgetisnull(m_result, m_row, place)) {
             return {};
         }
-        const char* text = PQgetvalue(m_result, m_row, index);
-        switch (PQftype(m_result, index)) {
+        const std::string_view text(PQgetvalue(m_result, m_row, place),
+                                    std::size_t(PQgetlength(m_result, m_row, place)));
+        switch (PQftype(m_result, place)) {
         case kInt8Oid:
         case kInt4Oid:
         case kInt2Oid: {
             std::int64_t value = 0;
-            std::from_chars(text, text + PQgetlength(m_result, m_row, index), value);
-            return value;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            return {ValueType::integer, value};
         }
         case kFloat8Oid:
         case kFloat4Oid:
         case kNumericOid: {
             // Not strtod: the program's locale may write a decimal comma.
             double value = 0;
-            std::from_chars(text, text + PQgetlength(m_result, m_row, index), value);
-            return value;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            return {ValueType::real, 0, value};
         }
         case kBoolOid:
-            return std::int64_t(text[0] == 't');
+            return {ValueType::integer, std::int64_t(text.starts_with('t'))};
         default:
-            return std::string(text, PQgetlength(m_result, m_row, index));
+            return {ValueType::text, 0, 0, text};
         }
     }
 
@@ -128,7 +128,6 @@ public:
         return true;
     }
     const RowMap& row() const override { return m_row; }
-    Value column(int index) const override { return m_row.at(index); }
     std::int64_t changes() const override {
         const char* count = m_result ? PQcmdTuples(m_result.get()) : "";
         std::int64_t value = 0;

@@ -22,15 +22,6 @@
 
 namespace rolvane {
 
-namespace {
-
-// More cards than a screen shows at once, and every card of a small fleet: those open complete.
-constexpr int kDiagramsAtOnce = 12;
-// The rest a few at a time, so that input is answered in between.
-constexpr int kDiagramsPerTurn = 8;
-
-} // namespace
-
 MovementPage::MovementPage(AppController& controller, QWidget* parent)
     : Screen(controller, parent), m_actions(controller, this),
       m_vehicleCount(new Chip(QStringLiteral("local_shipping"), {})),
@@ -104,47 +95,63 @@ void MovementPage::refreshVehicles() {
     for (VehicleCard* card : m_grid->cards()) {
         previous.emplace(card->vehicleId(), card);
     }
-    QList<VehicleCard*> cards;
+    std::vector<VehicleCardContent> contents;
+    std::size_t made = kCardsAtOnce;
     for (const Vehicle* vehicle : m_actions.board()->activeVehicles()) {
-        VehicleCardContent content = m_actions.board()->cardContent(*vehicle);
+        contents.push_back(m_actions.board()->cardContent(*vehicle));
         const auto kept = previous.find(vehicle->id.value_or(-1));
-        if (kept != previous.end() && kept->second->content().vehicle == content.vehicle) {
+        if (kept != previous.end() && kept->second->content().vehicle == contents.back().vehicle) {
+            // Cards are made in order: every card up to the last one kept is made now.
+            made = std::max(made, contents.size());
+        }
+    }
+    made = std::min(made, contents.size());
+
+    QList<VehicleCard*> cards;
+    for (std::size_t i = 0; i < made; ++i) {
+        const auto kept = previous.find(contents[i].vehicle.id.value_or(-1));
+        if (kept != previous.end() && kept->second->content().vehicle == contents[i].vehicle) {
             // A change of wheel or a reading changes a few slots: the card keeps its other widgets.
-            if (!(kept->second->content() == content)) {
-                kept->second->setContent(std::move(content));
+            if (!(kept->second->content() == contents[i])) {
+                kept->second->setContent(std::move(contents[i]));
             }
             cards.append(kept->second);
             previous.erase(kept);
         } else {
-            cards.append(new VehicleCard(m_actions, std::move(content), m_grid));
+            cards.append(new VehicleCard(m_actions, std::move(contents[i]), m_grid));
         }
     }
-    m_grid->setCards(cards);
+    m_cardsToCome.assign(std::make_move_iterator(contents.begin() + qsizetype(made)),
+                         std::make_move_iterator(contents.end()));
+    m_grid->setCards(cards, int(m_cardsToCome.size()));
     for (const auto& [id, card] : previous) {
         retire(card);
     }
-    m_grid->setVisible(!cards.isEmpty());
-    m_noVehicles->setVisible(cards.isEmpty());
-    makeDiagrams(kDiagramsAtOnce);
+    m_grid->setVisible(!contents.empty());
+    m_noVehicles->setVisible(contents.empty());
+    queueCards();
 }
 
-void MovementPage::makeDiagrams(int count) {
-    const QList<VehicleCard*> cards = m_grid->cards();
-    auto next = cards.begin();
-    for (; next != cards.end() && count > 0; ++next) {
-        if (!(*next)->hasDiagram()) {
-            (*next)->diagram();
-            --count;
-        }
+void MovementPage::makeCards(int count) {
+    const std::size_t made = std::min(std::size_t(count), m_cardsToCome.size());
+    QList<VehicleCard*> cards;
+    for (std::size_t i = 0; i < made; ++i) {
+        cards.append(new VehicleCard(m_actions, std::move(m_cardsToCome[i]), m_grid));
     }
-    const bool more = std::any_of(next, cards.end(), [](VehicleCard* card) { return !card->hasDiagram(); });
-    if (more && !m_diagramsQueued) {
-        m_diagramsQueued = true;
-        QTimer::singleShot(0, this, [this] {
-            m_diagramsQueued = false;
-            makeDiagrams(kDiagramsPerTurn);
-        });
+    m_cardsToCome.erase(m_cardsToCome.begin(), m_cardsToCome.begin() + qsizetype(made));
+    m_grid->appendCards(cards, int(m_cardsToCome.size()));
+    queueCards();
+}
+
+void MovementPage::queueCards() {
+    if (m_cardsToCome.empty() || m_cardsQueued) {
+        return;
     }
+    m_cardsQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_cardsQueued = false;
+        makeCards(kCardsPerTurn);
+    });
 }
 
 } // namespace rolvane

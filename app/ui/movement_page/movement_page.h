@@ -23,6 +23,11 @@ class VehicleGrid;
 class MovementPage : public Screen {
     Q_OBJECT
 public:
+    // More cards than a screen shows at once, and every card of a small fleet: those open complete.
+    static constexpr int kCardsAtOnce = 12;
+    // The rest a few at a time, so that input is answered in between.
+    static constexpr int kCardsPerTurn = 8;
+
     explicit MovementPage(AppController& controller, QWidget* parent = nullptr);
 
     void refresh() override;
@@ -40,9 +45,10 @@ private:
     // Only what changed is built again: a large fleet has thousands of chips.
     void refreshStorage();
     void refreshVehicles();
-    // Makes the diagrams of up to `count` cards that have none yet, top to bottom, so that the Tab
-    // order follows the cards; what is left is made after the events already queued.
-    void makeDiagrams(int count);
+    // Makes up to `count` of the cards still to come, in order, so that the Tab order follows the
+    // cards; what is left is made after the events already queued.
+    void makeCards(int count);
+    void queueCards();
 
     MovementActions m_actions;
     Chip* m_vehicleCount;
@@ -52,7 +58,9 @@ private:
     StorageArea* m_storage = nullptr;
     VehicleGrid* m_grid;
     QWidget* m_noVehicles;
-    bool m_diagramsQueued = false;
+    // The content of the cards still to come, after the made ones.
+    std::vector<VehicleCardContent> m_cardsToCome;
+    bool m_cardsQueued = false;
 };
 
 } // namespace rolvane

@@ -1,6 +1,5 @@
 #include "ui/movement_page/vehicle_card.h"
 
-#include "presentation/diagram_geometry.h"
 #include "ui/common/elided_label.h"
 #include "ui/common/formats.h"
 #include "ui/common/icons.h"
@@ -14,8 +13,7 @@
 namespace rolvane {
 
 VehicleCard::VehicleCard(MovementActions& actions, VehicleCardContent content, QWidget* parent)
-    : Card(parent), m_actions(actions), m_content(std::move(content)), m_placeholder(new QWidget(this)) {
-    m_placeholder->setFixedHeight(diagram::kFrameHeight);
+    : Card(parent), m_content(std::move(content)), m_diagram(new TruckDiagram(actions, m_content, this)) {
     const Vehicle& vehicle = m_content.vehicle;
     setObjectName(QStringLiteral("vehicleCard"));
     setAccessibleName(toQString(vehicle.unitName));
@@ -40,26 +38,12 @@ VehicleCard::VehicleCard(MovementActions& actions, VehicleCardContent content, Q
     header->addWidget(registration, 0);
     body()->setSpacing(12);
     body()->addLayout(header);
-    body()->addWidget(m_placeholder);
+    body()->addWidget(m_diagram);
 }
 
 void VehicleCard::setContent(VehicleCardContent content) {
     m_content = std::move(content);
-    if (m_diagram) {
-        m_diagram->setContent(m_content);
-    }
-}
-
-TruckDiagram* VehicleCard::diagram() {
-    if (!m_diagram) {
-        m_diagram = new TruckDiagram(m_actions, m_content, this);
-        delete body()->replaceWidget(m_placeholder, m_diagram);
-        delete m_placeholder;
-        m_placeholder = nullptr;
-        // A child made after its card was shown stays hidden until told.
-        m_diagram->show();
-    }
-    return m_diagram;
+    m_diagram->setContent(m_content);
 }
 
 } // namespace rolvane

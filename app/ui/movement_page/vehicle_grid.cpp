@@ -17,7 +17,36 @@ int VehicleGrid::columns() const {
     return diagram::gridColumns(width());
 }
 
-void VehicleGrid::setCards(const QList<VehicleCard*>& cards) {
+void VehicleGrid::reserveRoom() {
+    int height = 0;
+    if (m_toCome > 0 && !m_cards.isEmpty()) {
+        // Every card has the height the layout gives the first.
+        const VehicleCard* card = m_cards.front();
+        const int cardHeight = card->hasHeightForWidth()
+                                   ? card->heightForWidth(int(diagram::cardWidth(width())))
+                                   : card->sizeHint().height();
+        const int perRow = columns();
+        const int rows = (int(m_cards.size()) + m_toCome + perRow - 1) / perRow;
+        height = rows * cardHeight + (rows - 1) * m_layout->spacing();
+    }
+    setMinimumHeight(height);
+}
+
+void VehicleGrid::resizeEvent(QResizeEvent*) {
+    reserveRoom();
+}
+
+void VehicleGrid::appendCards(const QList<VehicleCard*>& cards, int toCome) {
+    for (VehicleCard* card : cards) {
+        m_layout->addWidget(card);
+    }
+    m_cards += cards;
+    m_toCome = toCome;
+    reserveRoom();
+}
+
+void VehicleGrid::setCards(const QList<VehicleCard*>& cards, int toCome) {
+    m_toCome = toCome;
     const auto replacedInPlace = [&] {
         for (qsizetype i = 0; i < cards.size(); ++i) {
             if (cards[i] != m_cards[i] && m_cards.contains(cards[i])) {
@@ -34,6 +63,7 @@ void VehicleGrid::setCards(const QList<VehicleCard*>& cards) {
             }
         }
         m_cards = cards;
+        reserveRoom();
         return;
     }
     // Empties the layout, cards no longer held included.
@@ -44,6 +74,7 @@ void VehicleGrid::setCards(const QList<VehicleCard*>& cards) {
     for (VehicleCard* card : m_cards) {
         m_layout->addWidget(card);
     }
+    reserveRoom();
 }
 
 } // namespace rolvane
