@@ -355,8 +355,8 @@ std::vector<PurchaseItem> AppController::purchaseItems(const std::vector<Replace
                                   setting(Setting::orderLeadMonths));
 }
 
-CostTable AppController::tireCosts(const std::vector<ReplacementPlan>& plans) const {
-    return rolvane::tireCosts({m_tires, m_replacementRecords, m_installationRows, plans});
+CostTable AppController::costGroups(const std::vector<ReplacementPlan>& plans) const {
+    return rolvane::costGroups({m_tires, m_replacementRecords, m_installationRows, plans});
 }
 
 ListenerHandle AppController::addListener(std::function<void()> listener) {
@@ -539,7 +539,9 @@ std::string AppController::exportPurchasePlan(const std::string& folder, int yea
 }
 
 std::string AppController::exportTireCosts(const std::string& folder, const Date& today) {
-    return rolvane::exportTireCosts(tireCosts(createPlans(planInputs(), today)), folder, today);
+    const std::vector<ReplacementPlan> plans = createPlans(planInputs(), today);
+    return rolvane::exportTireCosts(
+        rolvane::tireCosts({m_tires, m_replacementRecords, m_installationRows, plans}), folder, today);
 }
 
 std::string AppController::storeLocation() const {

@@ -66,8 +66,9 @@ public:
     PlanInputs planInputs() const;
     // The dated plans as orders: stock from the stored tires, order months from the lead time.
     std::vector<PurchaseItem> purchaseItems(const std::vector<ReplacementPlan>& plans) const;
-    // The cost per 1,000 km by brand, size and kind; `plans` give the running tires' distances.
-    CostTable tireCosts(const std::vector<ReplacementPlan>& plans) const;
+    // The cost per 1,000 km by brand, size and kind, without the list of tires; `plans` give the
+    // running tires' distances.
+    CostTable costGroups(const std::vector<ReplacementPlan>& plans) const;
 
     // Reads every list and both settings in order; notifies once when all are in. A failing read
     // keeps the fields read before it, notifies nobody and throws.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@ namespace rolvane {
 namespace {
 
 using CostGroupKey = std::tuple<std::string, std::string, TireKind>;
+using CostGroupView = std::tuple<std::string_view, std::string_view, TireKind>;
 
 // The newest record of each tire: latest date, and of one date the last written.
 std::unordered_map<std::int64_t, const ReplacementRow*>
@@ -78,9 +80,9 @@ public:
     }
 
     // A disposed or mounted tire with an id.
+    // The tire itself is left for the caller to copy, if it keeps the cost.
     TireCost costOf(const Tire& tire) const {
         TireCost cost;
-        cost.tire = tire;
         cost.finished = tire.status == TireStatus::disposed;
         if (cost.finished) {
             const auto record = m_records.find(*tire.id);
@@ -177,31 +179,41 @@ const CostTally* CostGroup::headline() const {
     return running.costPer1000Km() ? &running : nullptr;
 }
 
-CostTable tireCosts(const CostInputs& inputs) {
+namespace {
+
+// The groups' figures, and with `withTires` every counted tire's cost in the groups' order.
+CostTable tallyCosts(const CostInputs& inputs, bool withTires) {
     const CostReader reader(inputs);
-    std::map<CostGroupKey, std::size_t> groupIndex;
+    std::map<CostGroupKey, std::size_t, std::less<>> groupIndex;
     std::vector<CostGroup> groups;
     // Each tire's cost is made once and moved once, into its place in the table: on a large fleet the
     // list is megabytes, and growing or copying it costs more than the figures.
     std::vector<TireCost> costs;
-    costs.reserve(inputs.tires.size());
     std::vector<std::size_t> groupOfCost;
-    groupOfCost.reserve(inputs.tires.size());
+    if (withTires) {
+        costs.reserve(inputs.tires.size());
+        groupOfCost.reserve(inputs.tires.size());
+    }
     for (const Tire& tire : inputs.tires) {
         if (!tire.id || (tire.status != TireStatus::disposed && tire.status != TireStatus::inUse)) {
             continue;
         }
-        const auto [index, added] = groupIndex.try_emplace({tire.brand, tire.size, tire.kind}, groups.size());
-        if (added) {
+        auto index = groupIndex.find(CostGroupView{tire.brand, tire.size, tire.kind});
+        if (index == groupIndex.end()) {
+            index = groupIndex.emplace(CostGroupKey{tire.brand, tire.size, tire.kind}, groups.size()).first;
             CostGroup& group = groups.emplace_back();
             group.brand = tire.brand;
             group.size = tire.size;
             group.kind = tire.kind;
         }
-        const TireCost& cost = costs.emplace_back(reader.costOf(tire));
+        TireCost cost = reader.costOf(tire);
         CostGroup& group = groups[index->second];
         (cost.finished ? group.finished : group.running).add(cost);
-        groupOfCost.push_back(index->second);
+        if (withTires) {
+            cost.tire = tire;
+            costs.push_back(std::move(cost));
+            groupOfCost.push_back(index->second);
+        }
     }
 
     std::vector<std::size_t> order(groups.size());
@@ -228,6 +240,16 @@ CostTable tireCosts(const CostInputs& inputs) {
         table.tires[next[groupOfCost[i]]++] = std::move(costs[i]);
     }
     return table;
+}
+
+} // namespace
+
+CostTable tireCosts(const CostInputs& inputs) {
+    return tallyCosts(inputs, true);
+}
+
+CostTable costGroups(const CostInputs& inputs) {
+    return tallyCosts(inputs, false);
 }
 
 } // namespace rolvane

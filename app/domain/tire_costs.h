@@ -98,5 +98,7 @@ struct CostInputs {
 };
 
 CostTable tireCosts(const CostInputs& inputs);
+// The same groups and counts without the list of tires, for a screen that shows only the figures.
+CostTable costGroups(const CostInputs& inputs);
 
 } // namespace rolvane

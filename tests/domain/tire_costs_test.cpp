@@ -247,6 +247,11 @@ TEST(TireCosts, GroupsRankByTheirCostAndSmallOnesAreForReference) {
     EXPECT_EQ(table.tires.front().tire.brand, "Cheap");
     EXPECT_EQ(table.tires.front().tire.kind, TireKind::winter);
     EXPECT_EQ(table.tires.back().tire.brand, "Nothing");
+    // The figures alone are the same groups and counts.
+    const CostTable groups = costGroups({fleet.tires, fleet.records, fleet.installations, fleet.plans});
+    EXPECT_EQ(groups.groups, table.groups);
+    EXPECT_EQ(std::pair(groups.noDistance, groups.noPrice), std::pair(table.noDistance, table.noPrice));
+    EXPECT_TRUE(groups.tires.empty());
 }
 
 } // namespace

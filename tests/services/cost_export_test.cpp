@@ -120,7 +120,7 @@ TEST(CostExport, MatchesTheFiguresWorkedOutFromTheRegisterExport) {
     }
     EXPECT_EQ(std::system(check.c_str()), 0) << check;
     // The running brand is projected from the forecast's 60,000 km.
-    const CostTable table = controller.tireCosts(createPlans(controller.planInputs(), kToday));
+    const CostTable table = controller.costGroups(createPlans(controller.planInputs(), kToday));
     const auto running = std::find_if(table.groups.begin(), table.groups.end(), [](const CostGroup& group) {
         return group.brand == "ミシュラン X MULTI Z";
     });

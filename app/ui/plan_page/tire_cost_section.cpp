@@ -132,7 +132,7 @@ TireCostSection::TireCostSection(AppController& controller, QWidget* parent)
 }
 
 void TireCostSection::showCosts(const std::vector<ReplacementPlan>& plans) {
-    const CostTable costs = m_controller.tireCosts(plans);
+    const CostTable costs = m_controller.costGroups(plans);
     m_figures = costChart(costs);
     showChart();
     m_table->setFigures(costTable(costs));
