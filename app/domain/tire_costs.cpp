@@ -79,8 +79,8 @@ public:
         }
     }
 
-    // A disposed or mounted tire with an id.
-    // The tire itself is left for the caller to copy, if it keeps the cost.
+    // A disposed or mounted tire with an id; the tire itself is left for the caller to copy, if it
+    // keeps the cost.
     TireCost costOf(const Tire& tire) const {
         TireCost cost;
         cost.finished = tire.status == TireStatus::disposed;
