@@ -38,8 +38,6 @@ public:
 
     // The value at a place; -1 reads as absent.
     Value valueAt(int place) const;
-    // An unknown column reads as absent.
-    Value get(std::string_view column) const { return valueAt(place(column)); }
 };
 
 class ValueMap : public RowMap {
