@@ -26,6 +26,14 @@ std::optional<Row> readRow(sql::Connection& connection, const std::string& sql, 
     return std::move(rows.front());
 }
 
+// The uses of the readings by the installations of `sql` (in id order), counted as they are read.
+ReadingUses readingUses(sql::Connection& connection, const std::string& sql, std::vector<Value> values) {
+    ReadingUses uses;
+    forEachRow<InstallationEnds>(connection, sql, std::move(values),
+                                 [&](const InstallationEnds& installation) { uses.add(installation); });
+    return uses;
+}
+
 const char* const kDashboardSql =
     "SELECT t.*, i.vehicle_id, i.position, i.start_date, i.start_odometer,\n"
     "      v.unit_name,\n"
@@ -74,9 +82,7 @@ std::vector<MeterRow> SqlStore::meterRows() {
     sql::Transaction snapshot(db, sql::TransactionKind::snapshot);
     std::vector<MeterRow> rows = readRows<MeterRow>(db, kMeterRows + kMeterRowOrder,
                                                     rowCount(db, "SELECT COUNT(*) FROM meter_records"));
-    ReadingUses uses;
-    forEachRow<InstallationEnds>(db, kInstallationEnds + kInstallationEndOrder, {},
-                                 [&](const InstallationEnds& installation) { uses.add(installation); });
+    const ReadingUses uses = readingUses(db, kInstallationEnds + kInstallationEndOrder, {});
     snapshot.commit();
     for (MeterRow& row : rows) {
         uses.fill(row);
@@ -134,13 +140,11 @@ std::vector<MeterRow> SqlStore::meterRowsOn(const std::set<VehicleDay>& days) {
         std::vector<MeterRow> readings = readRows<MeterRow>(
             db, kMeterRows + " WHERE m.vehicle_id=? AND m.record_date=?", 1, {day.vehicleId, date});
         // Only installations of this vehicle starting or ending on this day can use its reading.
-        ReadingUses uses;
-        forEachRow<InstallationEnds>(db,
-                                     kInstallationEnds +
-                                         " WHERE i.vehicle_id=? AND (i.start_date=? OR i.end_date=?)" +
-                                         kInstallationEndOrder,
-                                     {day.vehicleId, date, date},
-                                     [&](const InstallationEnds& installation) { uses.add(installation); });
+        const ReadingUses uses =
+            readingUses(db,
+                        kInstallationEnds + " WHERE i.vehicle_id=? AND (i.start_date=? OR i.end_date=?)" +
+                            kInstallationEndOrder,
+                        {day.vehicleId, date, date});
         for (MeterRow& reading : readings) {
             uses.fill(reading);
             rows.push_back(std::move(reading));
