@@ -95,12 +95,17 @@ void MovementPage::refreshVehicles() {
     for (VehicleCard* card : m_grid->cards()) {
         previous.emplace(card->vehicleId(), card);
     }
+    // The card shown for the same vehicle (name and number alike), which can take its new content.
+    const auto keptCard = [&](const VehicleCardContent& content) -> VehicleCard* {
+        const auto kept = previous.find(content.vehicle.id.value_or(-1));
+        return kept != previous.end() && kept->second->content().vehicle == content.vehicle ? kept->second
+                                                                                            : nullptr;
+    };
     std::vector<VehicleCardContent> contents;
     std::size_t made = kCardsAtOnce;
     for (const Vehicle* vehicle : m_actions.board()->activeVehicles()) {
         contents.push_back(m_actions.board()->cardContent(*vehicle));
-        const auto kept = previous.find(vehicle->id.value_or(-1));
-        if (kept != previous.end() && kept->second->content().vehicle == contents.back().vehicle) {
+        if (keptCard(contents.back())) {
             // Cards are made in order: every card up to the last one kept is made now.
             made = std::max(made, contents.size());
         }
@@ -109,14 +114,13 @@ void MovementPage::refreshVehicles() {
 
     QList<VehicleCard*> cards;
     for (std::size_t i = 0; i < made; ++i) {
-        const auto kept = previous.find(contents[i].vehicle.id.value_or(-1));
-        if (kept != previous.end() && kept->second->content().vehicle == contents[i].vehicle) {
+        if (VehicleCard* kept = keptCard(contents[i])) {
             // A change of wheel or a reading changes a few slots: the card keeps its other widgets.
-            if (!(kept->second->content() == contents[i])) {
-                kept->second->setContent(std::move(contents[i]));
+            if (!(kept->content() == contents[i])) {
+                kept->setContent(std::move(contents[i]));
             }
-            cards.append(kept->second);
-            previous.erase(kept);
+            cards.append(kept);
+            previous.erase(kept->vehicleId());
         } else {
             cards.append(new VehicleCard(m_actions, std::move(contents[i]), m_grid));
         }
